@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/LinearSmoother.h"
+
+#include <array>
+
+/** A two-pole state-variable filter in trapezoidal form for one or two channels, whose cutoff, resonance and gain
+    glide. Two of them in series make the four-pole types. One thread at a time.
+*/
+class IRFilterState
+{
+public:
+    enum class Mode
+    {
+        lowPass,
+        bandPass,
+        highPass,
+        unityBandPass, ///< Band-pass with a gain of 1 at its centre.
+        bell,
+        notch,
+        allPass,
+        peak
+    };
+
+    /** The mode behind a filter-type choice, from 0 ("LowPass 2-pole") to 7 ("Notch 4-pole"). */
+    static Mode modeForType (int filterType) noexcept;
+
+    /** True for the filter-type choices that run two stages. */
+    static constexpr bool isFourPole (int filterType) noexcept { return filterType % 2 != 0; }
+
+    /** Starts as a low-pass at 1 kHz with a resonance of 0.5, at 44.1 kHz. */
+    IRFilterState() noexcept;
+
+    /** Ends the glides and adapts to a new rate. Does nothing when the rate is the one in use. */
+    void prepare (double newSampleRate) noexcept;
+
+    /** Forgets the signal so far and ends the glides. */
+    void reset() noexcept;
+
+    void setType (Mode newType) noexcept { type = newType; }
+
+    /** Glides to a cutoff, which is kept between 1 Hz and getMaxCutoff(). */
+    void setCutoff (float hz) noexcept;
+
+    /** Glides to a resonance from 0 to 1. At 1 nothing damps the filter, so callers stop at 0.98. */
+    void setResonance (float value) noexcept;
+
+    /** Glides to the linear gain that the bell mode adds at its centre. */
+    void setGain (float gain) noexcept;
+
+    void setCutoffImmediate (float hz) noexcept;
+    void setResonanceImmediate (float value) noexcept;
+
+    float getCutoffTarget() const noexcept;
+    float getResonanceTarget() const noexcept;
+
+    /** 22 kHz, or just below half the sample rate where that is lower. */
+    float getMaxCutoff() const noexcept { return maxCutoff; }
+
+    /** Filters one sample of channel 0 or 1. The glides move on with channel 0 only. */
+    float processSample (float sample, int channel) noexcept;
+
+    float processSampleWithoutRamp (float sample, int channel) noexcept;
+    void processMono (float* samples, int count, int channel) noexcept;
+    void processStereo (float* left, float* right, int count) noexcept;
+
+private:
+    struct Integrators
+    {
+        float first = 0.0f;
+        float second = 0.0f;
+    };
+
+    float limitCutoff (float hz) const noexcept;
+    bool isRamping() const noexcept;
+    void endRamps() noexcept;
+    void advanceRamps() noexcept;
+    void updateCoefficients (float cutoff, float resonance, float gain) noexcept;
+    float filter (float sample, Integrators& integrators) const noexcept;
+
+    Mode type = Mode::lowPass;
+    double sampleRate = 0.0;
+    float maxCutoff = 0.0f;
+
+    float g = 1.0f;             ///< The integrators' gain.
+    float damping = 1.0f;       ///< 1 / Q.
+    float feedbackScale = 1.0f; ///< Resolves the loop that has no delay in it.
+    float bellGain = 0.0f;
+
+    std::array<Integrators, 2> state;
+    LinearSmoother cutoffRamp, resonanceRamp, gainRamp;
+};
