@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/OverlayCard.h"
+
+/** A question with two answers and a check box, on a card over a dimmed parent. Only its buttons dismiss it.
+
+    The owner holds it, adds it to a parent at the parent's full size, and releases it from the callback.
+*/
+class ConfirmOverlay : public juce::Component
+{
+public:
+    struct Result
+    {
+        bool firstButton = false;
+        bool checked = false;
+    };
+
+    /** The callback runs once, after the overlay has left its parent. It may delete the overlay or its owner. */
+    ConfirmOverlay (const juce::String& title, const juce::String& message, std::function<void (Result)> callback,
+                    const juce::String& firstButtonText, const juce::String& secondButtonText,
+                    const juce::String& checkBoxText);
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    void finish (bool withFirstButton);
+
+    OverlayCard card;
+    juce::ToggleButton checkBox;
+    juce::TextButton firstButton, secondButton;
+    std::function<void (Result)> callback;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConfirmOverlay)
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "widgets/Dialogs.h"
+#include "widgets/RoundedBox.h"
+
+/** A framed text field for a path, with a ". . ." button at its right that opens a chooser.
+
+    A path is taken on Return, on leaving the field or from the chooser, never half typed. Escape drops the typing.
+*/
+class PathField : public juce::Component
+{
+public:
+    PathField();
+
+    /** Shows a path, silently. While the user is typing, it is only what Escape goes back to. */
+    void setPath (const juce::String&);
+
+    /** The path that was last set or taken. */
+    juce::String getPath() const { return path; }
+
+    /** Takes what has been typed, as Return does: for a button that is about to use the path. */
+    void commit();
+
+    /** Shown dimly while the field is empty. */
+    void setPlaceholder (const juce::String&);
+
+    /** Called when the user has entered a different path, trimmed. It may answer with setPath(). */
+    std::function<void (const juce::String&)> onPathEntered;
+
+    /** Says what the chooser is to ask for, each time it opens. */
+    std::function<FileQuery()> createQuery;
+
+    void resized() override;
+
+private:
+    void take (const juce::String& newPath);
+    void showPath();
+
+    juce::String path;
+    vortan::RoundedBox frame { vortan::RoundedBox::Style::field };
+    juce::TextEditor editor;
+    juce::TextButton chooseButton { ". . ." };
+    Dialogs dialogs { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PathField)
+};
