@@ -1,0 +1,14 @@
+# The Debian 12 packages that each script needs. Sourced by common.sh.
+
+build_packages=(
+    build-essential ccache cmake ninja-build pkg-config
+    juce-modules-source fst-dev dpf-source libgtest-dev
+    libasound2-dev libcurl4-openssl-dev libflac-dev libfreetype-dev libgl-dev libjpeg-dev libpng-dev zlib1g-dev
+    libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
+)
+
+display_packages=(xvfb xauth openbox libgl1-mesa-dri)
+
+test_packages=("${display_packages[@]}" sox)
+
+check_packages=(clang-format g++-mingw-w64-x86-64-posix)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Paths as states and presets store them: written on either platform, so with either separator. */
+namespace paths
+{
+/** Stands in slot 2 for the second half of the four-channel file in slot 1. It never names a file. */
+inline constexpr const char* trueStereoQuad = "./TrueStereoQuad";
+
+/** The extensions of the audio files that can be loaded, as File::hasFileExtension takes them. */
+inline constexpr const char* audioExtensions = "wav;bwf;aif;aiff;flac";
+
+/** True for both spellings of the pseudo-path. */
+bool isTrueStereoQuad (const juce::String& path);
+
+juce::String withNativeSeparators (const juce::String& path);
+
+/** What follows the last separator of either kind. */
+juce::String getFileName (const juce::String& path);
+
+/** The file that a stored path names, a relative one being taken from `baseFolder`. It is File() for an empty path,
+    the pseudo-path, a relative path without a base, and a drive-letter path where there are no drive letters.
+*/
+juce::File resolve (const juce::String& storedPath, const juce::File& baseFolder = {});
+
+/** The inverse of resolve: relative and with "/" for a file inside `baseFolder`, and absolute for any other. */
+juce::String toStored (const juce::File&, const juce::File& baseFolder);
+
+/** Goes by the extension, in any letter case. */
+bool isAudioFile (const juce::File&);
+
+/** A file chooser's patterns for extensions such as "wav;flac", in lower and upper case. */
+juce::String getChooserPatterns (const juce::String& extensions);
+
+/** Whether a name that the user typed, or that a state holds, makes a plain child of a folder on every platform:
+    not blank, no separator, no leading dot, and nothing that Windows forbids.
+*/
+bool isValidName (const juce::String& name);
+
+/** Orders paths by their file names, numbers by value and ignoring case; negative when `a` comes first. */
+int compareFileNames (const juce::String& a, const juce::String& b);
+
+/** The visible files directly in a folder that have one of the extensions, in any letter case, sorted by name. */
+juce::Array<juce::File> listFiles (const juce::File& folder, const juce::String& extensions);
+
+/** The visible folders directly in a folder, sorted by name. */
+juce::Array<juce::File> listFolders (const juce::File& folder);
+} // namespace paths

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Everything that differs between Windows and Linux. Any thread, unless it says otherwise. */
+namespace platform
+{
+/** Where the maker's folder lies: the shell's shared documents on Windows, the XDG data folder on Linux.
+    It is the profile folder when the system names none.
+*/
+juce::File getSharedDocumentsFolder();
+
+/** The user's home folder. */
+juce::File getProfileFolder();
+
+/** Moves a file or folder to the trash. Where there can be no trash it fails, and never deletes instead. */
+[[nodiscard]] bool moveToTrash (const juce::File&);
+
+/** Renames a file over the target in one step, so that the target is either the old file or the new one. */
+[[nodiscard]] bool replaceFile (const juce::File& source, const juce::File& target);
+
+/** False where no window can be opened. Message thread only. */
+bool hasDisplay();
+
+/** Starts a thread, at the normal priority if the system refuses the one asked for. */
+inline bool startThread (juce::Thread& thread, juce::Thread::Priority priority = juce::Thread::Priority::normal)
+{
+    return thread.startThread (priority) || (! thread.isThreadRunning() && thread.startThread());
+}
+
+/** Asks a thread to stop and waits until it has: a thread that is killed leaves its locks held. */
+inline void joinThread (juce::Thread& thread)
+{
+    thread.stopThread (-1);
+}
+} // namespace platform

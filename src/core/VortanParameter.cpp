@@ -1,0 +1,22 @@
+#include "core/VortanParameter.h"
+
+namespace vortan
+{
+VortanParameter::VortanParameter (const juce::ParameterID& id, juce::NormalisableRange<float> plainRange,
+                                  ValueCallback callback)
+    : RangedAudioParameter ({ id.getParamID().removeCharacters (" "), id.getVersionHint() }, id.getParamID()),
+      range (std::move (plainRange)),
+      onValueChanged (std::move (callback))
+{}
+
+void VortanParameter::setValue (float normalised)
+{
+    if (! std::isfinite (normalised))
+        return;
+
+    storeValue (normalised);
+
+    if (onValueChanged)
+        onValueChanged (getName (maximumNameLength), getValue());
+}
+} // namespace vortan

@@ -1,0 +1,137 @@
+#include "core/Paths.h"
+#include "core/Platform.h"
+#include "core/SafeWrite.h"
+#include "core/SafeXml.h"
+#include "support/Signals.h"
+#include "support/Test.h"
+
+using juce::File;
+using juce::String;
+
+TEST (Paths, ResolveWhatEitherPlatformStored)
+{
+    const File bank ("/library/Bank");
+
+    const std::pair<const char*, const char*> cases[] = {
+        { "Samples/Hall.wav", "/library/Bank/Samples/Hall.wav" },
+        { "Samples\\Hall.wav", "/library/Bank/Samples/Hall.wav" },
+        { "..\\Other\\Hall.wav", "/library/Other/Hall.wav" },
+        { "~odd.wav", "/library/Bank/~odd.wav" },
+        { "\\elsewhere\\Hall.wav", "/elsewhere/Hall.wav" },
+        { "C:\\IRs\\Hall.wav", "" },
+        { "./TrueStereoQuad", "" },
+        { ".\\TrueStereoQuad", "" },
+        { "", "" },
+    };
+
+    for (const auto& [stored, resolved] : cases)
+        EXPECT_EQ (paths::resolve (stored, bank).getFullPathName(), resolved) << stored;
+
+    EXPECT_EQ (paths::resolve ("Hall.wav"), File());
+    EXPECT_EQ (paths::toStored (bank.getChildFile ("Samples/Hall.wav"), bank), "Samples/Hall.wav");
+    EXPECT_EQ (paths::toStored (File ("/library/Bank 2/Hall.wav"), bank), "/library/Bank 2/Hall.wav");
+}
+
+TEST (Paths, RefuseNamesThatCouldLeaveTheirFolderOrFailOnWindows)
+{
+    for (const auto* name :
+         { "", "  ", "../x", "..", ".hidden", "a/b", "a\\b", "C:", "a|b", "why?", "a\tb", "nul", "COM1.x" })
+        EXPECT_FALSE (paths::isValidName (name)) << name;
+
+    for (const auto* name : { "Hall 1.5", "Console", "Gro\xc3\x9f" })
+        EXPECT_TRUE (paths::isValidName (String::fromUTF8 (name))) << name;
+}
+
+TEST (Paths, ListFilesInNaturalOrderWhateverTheCaseOfTheirExtension)
+{
+    for (const auto* name : { "b10.WAV", "B2.flac", "a.Aif", "notes.txt", "._a.wav" })
+        test::file (String ("set/") + name).create();
+
+    juce::StringArray names;
+
+    for (const auto& file : paths::listFiles (test::file ("set"), paths::audioExtensions))
+        names.add (file.getFileName());
+
+    EXPECT_EQ (names, (juce::StringArray { "a.Aif", "B2.flac", "b10.WAV" }));
+}
+
+TEST (SafeWrite, AWriteThatFailsKeepsTheOldFileAndLeavesNothingBehind)
+{
+    const auto source = test::writeAudio ("source.wav", test::noise (2, 50000, 1), 48000.0);
+    const auto target = test::file ("out/target");
+    target.replaceWithText ("precious");
+
+    juce::WavAudioFormat wav;
+    juce::FlacAudioFormat flac;
+    juce::XmlElement element ("LONG");
+    element.setAttribute ("text", String::repeatedString ("x", 2000));
+
+    const std::function<juce::Result()> writes[] = {
+        [&] { return safewrite::xml (target, element); },
+        [&] { return safewrite::copy (source, target); },
+        [&] { return safewrite::audio (target, test::noise (2, 500, 1), 48000.0, wav, 24); },
+        [&] { return safewrite::audio (target, test::noise (2, 50000, 1), 48000.0, flac, 24); },
+        [&] { return safewrite::audio (target, test::noise (1, 10, 1), 48000.0, flac, 32); },
+        [&]
+        { return safewrite::audio (target, test::noise (1, 10, 1), 48000.0, wav, 16, [] (double) { return false; }); },
+        [&] { return safewrite::xml (target.getChildFile ("below a file"), element); },
+    };
+
+    for (const auto& write : writes)
+    {
+        const auto result = (test::ScopedFullDisk (1000), write());
+
+        EXPECT_TRUE (result.getErrorMessage().contains (target.getFullPathName()));
+        EXPECT_EQ (target.loadFileAsString(), "precious");
+        EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (File::findFilesAndDirectories), 1);
+    }
+
+    EXPECT_TRUE (safewrite::copy (source, target).wasOk());
+    EXPECT_TRUE (target.hasIdenticalContentTo (source));
+}
+
+TEST (SafeXml, ReadsPlainDocumentsAndRefusesDangerousOnes)
+{
+    const auto element =
+        safexml::parse (String ("<?xml version='1.0'?><!-- <a> --><a b = 'S&amp;H &#x41;>'><c/>&lt;</a>"));
+    ASSERT_NE (element, nullptr);
+    EXPECT_EQ (element->getStringAttribute ("b"), "S&H A>");
+
+    const auto nested = [] (const char* opening)
+    { return String::repeatedString (opening, 200000) + String::repeatedString ("</a>", 200000); };
+
+    for (const auto& text :
+         { nested ("<a>"), nested ("<a b='/>'>"), nested ("<a><!-- </a> -->"), nested ("<a <!--/>--> >"),
+           String ("<!DOCTYPE a [<!ENTITY b '&b;'>]><a>&b;</a>"), String ("<a b='&#x"), String ("<a>") })
+        EXPECT_EQ (safexml::parse (text), nullptr) << text.substring (0, 30);
+}
+
+TEST (Platform, TheTrashKeepsEveryItemWithWhereItCameFrom)
+{
+    const auto trash = platform::getSharedDocumentsFolder().getChildFile ("Trash");
+    const auto item = test::file ("My Bank/Hall.vzp");
+
+    for (const auto* content : { "first", "second" })
+    {
+        item.replaceWithText (content);
+        ASSERT_TRUE (platform::moveToTrash (item));
+    }
+
+    EXPECT_FALSE (item.exists());
+    EXPECT_EQ (trash.getChildFile ("files/Hall.vzp").loadFileAsString(), "first");
+    EXPECT_EQ (trash.getChildFile ("files/Hall.vzp.2").loadFileAsString(), "second");
+    EXPECT_TRUE (
+        trash.getChildFile ("info/Hall.vzp.2.trashinfo").loadFileAsString().contains ("/My%20Bank/Hall.vzp\n"));
+
+    trash.deleteRecursively();
+    trash.create();
+    item.create();
+    EXPECT_FALSE (platform::moveToTrash (item));
+    EXPECT_TRUE (item.exists()) << "without a trash nothing is deleted";
+}
+
+TEST (Platform, TheDocumentsFolderFallsBackToTheHomeFolder)
+{
+    setenv ("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ (platform::getSharedDocumentsFolder(), test::file ("home/.local/share"));
+}
