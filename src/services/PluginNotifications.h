@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Guarded.h"
 #include "services/BuildSettings.h"
 
 #include <optional>
@@ -10,7 +11,7 @@ namespace vortan
 /** Compares dotted version numbers part by part; a part that is missing or not a number counts as 0. */
 bool isNewerVersion (const juce::String& candidate, const juce::String& current);
 
-/** Asks the maker's server, on a thread of its own, whether there is a newer version. Any thread. */
+/** Asks the maker's server, on a thread of its own, whether there is a newer version. */
 class PluginNotifications : private juce::Thread
 {
 public:
@@ -34,16 +35,18 @@ public:
     /** Cancels a fetch that is under way. */
     ~PluginNotifications() override;
 
-    /** Starts the fetch, unless it has run before, the build has no endpoint or the user has switched notices off. */
+    /** Starts the fetch, unless it has run before, the build has no endpoint or the user has switched notices off.
+        Message thread; the other calls are safe on any.
+    */
     void fetchOnce();
 
     bool isFetching() const { return isThreadRunning(); }
 
-    std::vector<Notification> getRecords() const;
+    std::vector<Notification> getRecords() const { return records.load(); }
 
     /** The number of notices to announce: 0 or 1. */
-    int getNewCount() const;
-    void clearNewCount();
+    int getNewCount() const noexcept { return newCount; }
+    void clearNewCount() noexcept { newCount = 0; }
 
     /** The notice in a feed's XML text, if it names a version newer than this one. */
     static std::optional<Notification> readFeed (const juce::String& feedText);
@@ -56,9 +59,8 @@ private:
     const juce::String feedName;
     const Server server;
 
-    juce::CriticalSection lock; // guards what follows
-    std::unique_ptr<juce::WebInputStream> stream;
-    std::vector<Notification> records;
-    int newCount = 0;
+    std::unique_ptr<juce::WebInputStream> stream; // made before the thread starts, and kept so that it can be cancelled
+    Guarded<std::vector<Notification>> records;
+    std::atomic<int> newCount { 0 };
 };
 } // namespace vortan

@@ -62,7 +62,7 @@ struct UserSettings
     static constexpr double minUiScale = 0.5, maxUiScale = 2.0;
     static constexpr size_t numSearchPaths = 5;
 
-    /** Reads both files again. A key that is absent, or holds no value of its option, gives the default. */
+    /** Reads both files again. A key that is absent, or holds no value of its option, leaves its member alone. */
     void load (GlobalSettings& store);
 
     /** Writes the product's file, keeping keys that it does not know. The maker-wide file is left alone. */

@@ -1,0 +1,191 @@
+#include "services/PluginNotifications.h"
+
+#include "services/GlobalSettings.h"
+#include "services/TextScrambler.h"
+#include "support/Test.h"
+
+#include <thread>
+
+using vortan::PluginNotifications;
+
+namespace
+{
+/** Takes one request on the loopback interface. Without a reply, it keeps the connection open and says nothing. */
+class HttpServer
+{
+public:
+    explicit HttpServer (std::optional<juce::String> replyToSend) : reply (std::move (replyToSend))
+    {
+        setenv ("no_proxy", "127.0.0.1", 1);
+        EXPECT_TRUE (listener.createListener (0, "127.0.0.1"));
+        thread = std::jthread ([this] (std::stop_token stop) { serve (stop); });
+    }
+
+    /** With the key "A" the scrambler shifts nothing. */
+    PluginNotifications::Server getAddress (int timeoutMs = 600'000) const
+    {
+        const auto address = "http://127.0.0.1:" + juce::String (listener.getBoundPort()) + "/feeds/";
+        const juce::MemoryBlock bytes (address.toRawUTF8(), address.getNumBytesAsUTF8());
+        return { bytes.toBase64Encoding(), "A", timeoutMs };
+    }
+
+    GuardedText request;
+
+private:
+    void serve (const std::stop_token& stop)
+    {
+        while (listener.waitUntilReady (true, 10) != 1)
+            if (stop.stop_requested())
+                return;
+
+        connection.reset (listener.waitForNextConnection());
+        juce::String header;
+
+        for (char c; ! header.endsWith ("\r\n\r\n") && connection->read (&c, 1, true) == 1;)
+            header << c;
+
+        request.store (header);
+
+        if (reply)
+        {
+            connection->write (reply->toRawUTF8(), (int) reply->getNumBytesAsUTF8());
+            connection->close();
+        }
+    }
+
+    const std::optional<juce::String> reply;
+    juce::StreamingSocket listener;
+    std::unique_ptr<juce::StreamingSocket> connection;
+    std::jthread thread;
+};
+
+juce::String httpReply (const juce::String& body, const juce::String& status = "200 OK")
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + juce::String (body.length()) + "\r\n\r\n" + body;
+}
+
+juce::String feed (const juce::String& version, const juce::String& tag)
+{
+    return "<NOTIFICATIONS version=\"" + version + "\"\ntag=\"" + tag + "\"/>";
+}
+
+void fetch (PluginNotifications& notifications)
+{
+    notifications.fetchOnce();
+    ASSERT_TRUE (test::waitUntil ([&] { return ! notifications.isFetching(); }));
+}
+} // namespace
+
+TEST (PluginNotifications, ComparesVersionsByNumber)
+{
+    for (const auto* newer : { "2.4.1", "2.10.0", "3", "2.4.0.1" })
+        EXPECT_TRUE (vortan::isNewerVersion (newer, "2.4.0")) << newer;
+
+    for (const auto* other : { "2.4.0", "2.4", "", "2.3.99", "1.9", "beta" })
+        EXPECT_FALSE (vortan::isNewerVersion (other, "2.4.0")) << other;
+}
+
+TEST (PluginNotifications, AnnouncesANewerVersionOnce)
+{
+    HttpServer server (httpReply (feed ("9.1", "new update")));
+    PluginNotifications notifications ("Feed", server.getAddress());
+    fetch (notifications);
+
+    EXPECT_TRUE (server.request.load().startsWith ("POST /feeds/Feed.vzn ")) << server.request.load();
+    EXPECT_EQ (GlobalSettings::getNotificationsCacheFile().loadFileAsString(),
+               feed ("9.1", "new update").replace ("\n", "\r\n"));
+
+    ASSERT_EQ (notifications.getRecords().size(), 1u);
+    EXPECT_EQ (notifications.getRecords()[0].title, "New Version Available: v.9.1");
+    EXPECT_EQ (notifications.getRecords()[0].tag, "new update");
+    EXPECT_EQ (notifications.getNewCount(), 1);
+
+    notifications.clearNewCount();
+    notifications.fetchOnce();
+    EXPECT_FALSE (notifications.isFetching());
+    EXPECT_EQ (notifications.getNewCount(), 0);
+}
+
+TEST (PluginNotifications, AnnouncesNothingForOtherReplies)
+{
+    const struct
+    {
+        const char* what;
+        juce::String reply;
+        bool isCached;
+        size_t numRecords;
+    } cases[] {
+        { "not marked as new", httpReply (feed ("9", "update")), true, 1 },
+        { "older", httpReply (feed ("2.3.9", "new")), true, 0 },
+        { "another root", httpReply (R"(<notifications version="9" tag="new"/>)"), true, 0 },
+        { "error text", httpReply (feed ("9", "new Error")), false, 0 },
+        { "error status", httpReply (feed ("9", "new"), "404 Not Found"), false, 0 },
+        { "cut short", httpReply (feed ("9", "new") + "    ").dropLastCharacters (2), false, 0 },
+        { "too long", httpReply (feed ("9", "new").paddedRight (' ', 70'000)), false, 0 },
+        { "no reply", "", false, 0 },
+    };
+
+    for (const auto& [what, reply, isCached, numRecords] : cases)
+    {
+        SCOPED_TRACE (what);
+        const auto cache = GlobalSettings::getNotificationsCacheFile();
+        ASSERT_TRUE (cache.replaceWithText ("before"));
+
+        HttpServer server (reply);
+        PluginNotifications notifications ("Feed", server.getAddress());
+        fetch (notifications);
+
+        EXPECT_TRUE (server.request.load().isNotEmpty());
+        EXPECT_EQ (cache.loadFileAsString() != "before", isCached);
+        EXPECT_EQ (notifications.getRecords().size(), numRecords);
+        EXPECT_EQ (notifications.getNewCount(), 0);
+    }
+}
+
+TEST (PluginNotifications, GivesUpOnASilentServer)
+{
+    HttpServer server (std::nullopt);
+    PluginNotifications notifications ("Feed", server.getAddress (1000));
+    fetch (notifications);
+
+    EXPECT_FALSE (GlobalSettings::getNotificationsCacheFile().exists());
+}
+
+TEST (PluginNotifications, DestructionDoesNotWaitForASilentServer)
+{
+    // The fetch's time-out is longer than the test's.
+    HttpServer server (std::nullopt);
+    PluginNotifications notifications ("Feed", server.getAddress());
+    notifications.fetchOnce();
+
+    ASSERT_TRUE (test::waitUntil ([&] { return server.request.load().isNotEmpty(); }));
+    EXPECT_TRUE (notifications.isFetching());
+}
+
+TEST (PluginNotifications, AsksNobodyWithoutAnEndpointOrAgainstTheUsersWish)
+{
+    PluginNotifications withoutEndpoint ("Feed", { .scrambledEndpoint = "" });
+    withoutEndpoint.fetchOnce();
+    EXPECT_FALSE (withoutEndpoint.isFetching());
+
+    GlobalSettings store;
+    store.setMakerInt ("VZ-pn1", 0);
+    store.saveMakerSettings();
+
+    HttpServer server (std::nullopt);
+    PluginNotifications switchedOff ("Feed", server.getAddress());
+    switchedOff.fetchOnce();
+    EXPECT_FALSE (switchedOff.isFetching());
+}
+
+TEST (TextScrambler, RevealsWhatTheScriptScrambled)
+{
+    // scripts/scramble 'Key 9' https://example.com/news/
+    EXPECT_EQ (TextScrambler ("Key 9").unscramble ("/WwmMQ6gLiXLsQUAiGZr6zJsH.4d7dkBN1X4c"),
+               "https://example.com/news/");
+
+    // What does not decode to several bytes is returned as it stands.
+    EXPECT_EQ (TextScrambler ("BC").unscramble ("BCDA"), "AAC.");
+    EXPECT_EQ (TextScrambler ("A").unscramble ("1.hA"), "1.hA");
+    EXPECT_EQ (TextScrambler ("A").unscramble (""), "");
+}
