@@ -8,6 +8,7 @@ namespace safexml
 namespace
 {
 constexpr int maximumDepth = 32;
+constexpr int maximumNames = 10'000; // of elements and attributes: the time to take them in grows with their square
 constexpr size_t maximumBytes = 32 << 20;
 
 /** Walks a document's markup without recursion. Where its grammar is unsure it refuses, so that the real parser
@@ -132,7 +133,11 @@ private:
         return numDigits <= mostDigits && code > 0 && code <= lastCodePoint && skip (";");
     }
 
-    bool skipName() { return skipAnyOf ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-:."); }
+    bool skipName()
+    {
+        return ++numNames <= maximumNames
+               && skipAnyOf ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-:.");
+    }
 
     bool skipAnyOf (std::string_view characters)
     {
@@ -155,7 +160,7 @@ private:
     }
 
     std::string_view rest;
-    int depth = 0;
+    int depth = 0, numNames = 0;
     bool hasRoot = false;
 };
 } // namespace
