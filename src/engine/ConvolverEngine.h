@@ -1,29 +1,29 @@
 #pragma once
 
+#include "core/Guarded.h"
+#include "engine/LatestValue.h"
 #include "engine/PreparedResponse.h"
+#include "engine/Published.h"
 #include "engine/ShapingParameters.h"
+#include "engine/SwapFader.h"
 
 #include <juce_events/juce_events.h>
-
-#include <memory>
 
 class LinearSmoother;
 
 namespace vortan
 {
+class ConvolverPair;
+
 /** The convolution of one slot: it keeps the loaded response, shapes it, and convolves the slot's signal with it.
 
     A change of shaping is prepared on the engine's own thread while the slot is faded out, or at once when no blocks
     arrive. A change message follows every new prepared response, and its removal.
 */
-class ConvolverEngine : public juce::ChangeBroadcaster
+class ConvolverEngine : public juce::ChangeBroadcaster, private juce::Thread
 {
 public:
-    /** The most samples per channel that a response may have, as loaded and after each step of its preparation:
-        more than eleven minutes at 48 kHz.
-    */
-    static constexpr int maxResponseLength = 1 << 25;
-
+    static constexpr int maxResponseLength = PreparedResponse::maxLength;
     static constexpr int defaultTailBlockSize = 8192;
     static constexpr double finishedProgress = 10.0;
 
@@ -44,14 +44,14 @@ public:
 
         @returns false if the response is empty, too long or does not fit into memory; the engine is then empty
     */
-    bool loadImpulseResponse (juce::AudioBuffer<float> ir, const LoadSettings& settings);
+    bool loadImpulseResponse (const juce::AudioBuffer<float>& ir, const LoadSettings& settings);
 
     /** Drops the response, after which process() passes its input. Like a load, it may wait and it frees memory. */
     void stop();
 
     /** The block size of the background stage, from the next load on. Any thread. */
-    void setTailBlockSetting (int samples) noexcept;
-    int getTailBlockSetting() const noexcept;
+    void setTailBlockSetting (int samples) noexcept { tailBlockSetting = samples; }
+    int getTailBlockSetting() const noexcept { return tailBlockSetting; }
 
     //==============================================================================
     /** Sets the shaping, whether or not a response is loaded; the last values set are the ones heard in the end.
@@ -60,7 +60,7 @@ public:
     void setIRParameters (const ShapingParameters& shaping) noexcept;
 
     /** Makes the next block start without a trace of earlier input. Any thread. */
-    void resetConvolvers() noexcept;
+    void resetConvolvers() noexcept { resetRequested = true; }
 
     /** Convolves the first numSamples samples of a stereo buffer in place. Audio thread only.
 
@@ -70,27 +70,81 @@ public:
 
     //==============================================================================
     /** Never null. Any thread but the audio thread. */
-    std::shared_ptr<const PreparedResponse> getPreparedIR() const;
+    std::shared_ptr<const PreparedResponse> getPreparedIR() const { return preparedIR.load(); }
 
     // The rest may be asked on any thread.
-    bool isLoaded() const noexcept;
-    bool isBusy() const noexcept;      ///< A load, a stop or a re-preparation is under way.
-    bool isResetting() const noexcept; ///< A reset waits for the next block.
-    bool isSettled() const noexcept;   ///< Not busy, and the prepared response has the shaping that was last set.
+    bool isLoaded() const noexcept { return convolvers.isPresent(); }
 
-    double getProgress() const noexcept; ///< From 0 to finishedProgress.
-    double getPreparationTimeMs() const noexcept;
-    double getOriginalSeconds() const noexcept; ///< Length of the response as loaded; 0 while there is none.
-    double getIRSampleRate() const noexcept;    ///< Rate of the response as loaded.
-    double getGainFactor() const noexcept;
-    int getPreparedLength() const noexcept; ///< In samples at the host's rate.
+    /** A load, a stop or a re-preparation is under way. */
+    bool isBusy() const noexcept { return pendingCommands > 0 || preparationRequested; }
+
+    /** A reset waits for the next block. */
+    bool isResetting() const noexcept { return resetRequested; }
+
+    /** Not busy, and the prepared response has the shaping that was last set. */
+    bool isSettled() const noexcept { return ! isOutOfDate() && ! isBusy(); }
+
+    /** From 0 to finishedProgress. */
+    double getProgress() const noexcept { return progress; }
+    double getPreparationTimeMs() const noexcept { return preparationTimeMs; }
+
+    /** The length of the response as it was loaded; 0 while there is none. */
+    double getOriginalSeconds() const noexcept { return originalSeconds; }
+    double getIRSampleRate() const noexcept { return irSampleRate; }
+    double getGainFactor() const noexcept { return gainFactor; }
+
+    /** In samples at the host's rate. */
+    int getPreparedLength() const noexcept { return preparedLength; }
 
 private:
-    class Preparer;
-    class Swap;
+    class ScopedCommand;
 
-    std::unique_ptr<Preparer> preparer;
-    std::unique_ptr<Swap> swap;
+    /** What a load fixes for every preparation that follows it. */
+    struct Source
+    {
+        juce::AudioBuffer<float> rawIR; ///< With the load gain applied.
+        size_t headBlockSize = 0;
+        size_t tailBlockSize = 0;
+    };
+
+    // With the preparation lock held.
+    bool takeSource (const juce::AudioBuffer<float>& ir, const LoadSettings& settings) noexcept;
+    bool prepareImpulseResponse (const std::function<bool()>& shouldAbort) noexcept;
+    bool buildAndPublish (const ShapingParameters& shaping, const std::function<bool()>& shouldAbort);
+    void clearImpulseResponse();
+
+    // The engine's thread.
+    void run() override;
+    void prepareAgain();
+    bool haveBlocksStopped();
+
+    // The audio thread.
+    void advanceSwap (int numSamples) noexcept;
+
+    bool isOutOfDate() const noexcept { return preparedRevision != shapingRevision && isLoaded(); }
+
+    // Keeps loads, stops and re-preparations apart. process() and setIRParameters() never take it.
+    std::mutex preparationLock;
+    Source source;
+
+    // The shaping on its way in. Each change counts the revision up; a preparation records the one it has seen.
+    ShapingParameters lastShapingSet;
+    LatestValue<ShapingParameters> latestShaping;
+    std::atomic<unsigned> shapingRevision { 0 }, preparedRevision { 0 };
+    std::atomic<int> reprepareCountdown { 0 }; ///< Samples until a change starts a swap.
+
+    // The results on their way out.
+    Published<ConvolverPair> convolvers;
+    Guarded<std::shared_ptr<const PreparedResponse>> preparedIR { std::make_shared<PreparedResponse>() };
+
+    SwapFader swapFader;
+    std::atomic<bool> preparationRequested { false }; ///< The slot is silent until the engine's thread clears this.
+    std::atomic<bool> swapCancelled { false }, resetRequested { false }, blockArrived { false };
+    std::atomic<int> pendingCommands { 0 }; ///< Loads and stops that hold the lock or wait for it.
+
+    std::atomic<int> tailBlockSetting { defaultTailBlockSize }, hostBlockSize { 0 }, preparedLength { 0 };
+    std::atomic<double> hostSampleRate { 44100.0 }, irSampleRate { 44100.0 }, originalSeconds { 0.0 };
+    std::atomic<double> gainFactor { 1.0 }, progress { finishedProgress }, preparationTimeMs { 0.0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConvolverEngine)
 };

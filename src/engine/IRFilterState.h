@@ -46,13 +46,13 @@ public:
     void setResonance (float value) noexcept;
 
     /** Glides to the linear gain that the bell mode adds at its centre. */
-    void setGain (float gain) noexcept;
+    void setGain (float gain) noexcept { gainRamp.setTarget (gain); }
 
     void setCutoffImmediate (float hz) noexcept;
     void setResonanceImmediate (float value) noexcept;
 
-    float getCutoffTarget() const noexcept;
-    float getResonanceTarget() const noexcept;
+    float getCutoffTarget() const noexcept { return cutoffRamp.getTarget(); }
+    float getResonanceTarget() const noexcept { return resonanceRamp.getTarget(); }
 
     /** 22 kHz, or just below half the sample rate where that is lower. */
     float getMaxCutoff() const noexcept { return maxCutoff; }
@@ -71,11 +71,9 @@ private:
         float second = 0.0f;
     };
 
-    float limitCutoff (float hz) const noexcept;
-    bool isRamping() const noexcept;
     void endRamps() noexcept;
     void advanceRamps() noexcept;
-    void updateCoefficients (float cutoff, float resonance, float gain) noexcept;
+    void updateCoefficients() noexcept;
     float filter (float sample, Integrators& integrators) const noexcept;
 
     Mode type = Mode::lowPass;
@@ -85,7 +83,6 @@ private:
     float g = 1.0f;             ///< The integrators' gain.
     float damping = 1.0f;       ///< 1 / Q.
     float feedbackScale = 1.0f; ///< Resolves the loop that has no delay in it.
-    float bellGain = 0.0f;
 
     std::array<Integrators, 2> state;
     LinearSmoother cutoffRamp, resonanceRamp, gainRamp;

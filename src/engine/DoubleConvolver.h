@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/SingleConvolver.h"
+
+#include <optional>
+
+namespace vortan
+{
+/** Convolves one channel with a long response, without latency and at a low cost per call, in up to three stages:
+
+    - the head, in head blocks, runs on every call;
+    - the first tail, in blocks of a middle size, runs whenever one of them is complete. It covers the response up to
+      two tail blocks, and is left out where the head does that more cheaply;
+    - the tail, in tail blocks, covers the rest. Its result is not due until a whole tail block after its input is
+      complete, so a subclass can compute it on another thread.
+
+    Only the constructor allocates. One thread at a time.
+*/
+class DoubleConvolver
+{
+public:
+    /** The block sizes are rounded up to powers of two. An inaudible end of the response is dropped. */
+    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir);
+    virtual ~DoubleConvolver() = default;
+
+    /** Overwrites any number of output samples. Input and output must not overlap. */
+    void process (const float* input, float* output, size_t numSamples) noexcept;
+
+    /** Forgets the input and keeps the response. */
+    void reset() noexcept;
+
+protected:
+    bool hasTail() const noexcept { return tail.has_value(); }
+
+    /** Convolves the last complete tail block. */
+    void doBackgroundProcessing() noexcept;
+
+    /** Has doBackgroundProcessing() called once: here and now, unless overridden. */
+    virtual void startBackgroundProcessing() noexcept { doBackgroundProcessing(); }
+
+    /** Returns once that call has ended. */
+    virtual void waitForBackgroundProcessing() noexcept {}
+
+private:
+    /** A stage that collects a whole block of input while it plays a block that was computed earlier. */
+    struct BlockStage
+    {
+        BlockStage (size_t blockSize, std::span<const float> ir);
+
+        /** Adds the precalculated samples to the output, and calls back after each complete block of input. */
+        template <typename Callback>
+        void stream (const float* source, float* output, size_t numSamples, Callback onBlockComplete) noexcept;
+
+        void reset() noexcept;
+
+        SingleConvolver convolver;
+        Buffer<float> input, precalculated;
+        size_t fill = 0;
+    };
+
+    std::optional<SingleConvolver> head;
+    std::optional<BlockStage> tail0, tail;
+
+    /** The tail's input on the way to the background, and its result on the way back. */
+    Buffer<float> backgroundBlock;
+};
+} // namespace vortan

@@ -1,0 +1,151 @@
+#include "engine/IRFilterState.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace
+{
+constexpr float minCutoff = 1.0f;
+constexpr float highestCutoff = 22000.0f;
+constexpr double initialSampleRate = 44100.0;
+
+/** Unlike std::clamp, this also catches a value that is not a number. */
+float limit (float value, float minimum, float maximum) noexcept
+{
+    return value >= minimum ? std::min (value, maximum) : minimum;
+}
+} // namespace
+
+IRFilterState::Mode IRFilterState::modeForType (int filterType) noexcept
+{
+    constexpr std::array modes { Mode::lowPass, Mode::highPass, Mode::unityBandPass, Mode::notch };
+    return modes[(size_t) std::clamp (filterType / 2, 0, (int) modes.size() - 1)];
+}
+
+IRFilterState::IRFilterState() noexcept : cutoffRamp (1000.0f), resonanceRamp (0.5f), gainRamp (0.0f)
+{
+    prepare (initialSampleRate);
+}
+
+void IRFilterState::prepare (double newSampleRate) noexcept
+{
+    if (newSampleRate == sampleRate)
+        return;
+
+    sampleRate = newSampleRate;
+    maxCutoff = std::min ((float) (sampleRate - 2.0) * 0.5f, highestCutoff);
+    setCutoff (getCutoffTarget());
+    endRamps();
+}
+
+void IRFilterState::reset() noexcept
+{
+    state = {};
+    endRamps();
+}
+
+void IRFilterState::setCutoff (float hz) noexcept
+{
+    cutoffRamp.setTarget (limit (hz, minCutoff, maxCutoff));
+}
+
+void IRFilterState::setResonance (float value) noexcept
+{
+    resonanceRamp.setTarget (limit (value, 0.0f, 1.0f));
+}
+
+void IRFilterState::setCutoffImmediate (float hz) noexcept
+{
+    setCutoff (hz);
+    cutoffRamp.snapToTarget();
+    updateCoefficients();
+}
+
+void IRFilterState::setResonanceImmediate (float value) noexcept
+{
+    setResonance (value);
+    resonanceRamp.snapToTarget();
+    updateCoefficients();
+}
+
+float IRFilterState::processSample (float sample, int channel) noexcept
+{
+    if (channel == 0)
+        advanceRamps();
+
+    return processSampleWithoutRamp (sample, channel);
+}
+
+float IRFilterState::processSampleWithoutRamp (float sample, int channel) noexcept
+{
+    return filter (sample, state[(size_t) channel]);
+}
+
+void IRFilterState::processMono (float* samples, int count, int channel) noexcept
+{
+    for (int i = 0; i < count; ++i)
+        samples[i] = processSample (samples[i], channel);
+}
+
+void IRFilterState::processStereo (float* left, float* right, int count) noexcept
+{
+    for (int i = 0; i < count; ++i)
+    {
+        advanceRamps();
+        left[i] = filter (left[i], state[0]);
+        right[i] = filter (right[i], state[1]);
+    }
+}
+
+void IRFilterState::endRamps() noexcept
+{
+    for (auto* ramp : { &cutoffRamp, &resonanceRamp, &gainRamp })
+        ramp->reset (sampleRate);
+
+    updateCoefficients();
+}
+
+inline void IRFilterState::advanceRamps() noexcept
+{
+    if (! (cutoffRamp.isRamping() || resonanceRamp.isRamping() || gainRamp.isRamping()))
+        return;
+
+    cutoffRamp.getNextValue();
+    resonanceRamp.getNextValue();
+    gainRamp.getNextValue();
+    updateCoefficients();
+}
+
+void IRFilterState::updateCoefficients() noexcept
+{
+    // The rounding of a ramp may carry it past its target, and past half the sample rate the tangent turns negative.
+    const auto cutoff = limit (cutoffRamp.getCurrentValue(), minCutoff, maxCutoff);
+
+    g = std::tan (cutoff * (float) (std::numbers::pi / sampleRate));
+    damping = 2.0f * (1.0f - resonanceRamp.getCurrentValue());
+    feedbackScale = 1.0f / (1.0f + g * (damping + g));
+}
+
+inline float IRFilterState::filter (float sample, Integrators& integrators) const noexcept
+{
+    const auto high = (sample - (damping + g) * integrators.first - integrators.second) * feedbackScale;
+    const auto band = g * high + integrators.first;
+    const auto low = g * band + integrators.second;
+    const auto unityBand = damping * band;
+
+    integrators = { band + g * high, low + g * band };
+
+    switch (type)
+    {
+        case Mode::lowPass: return low;
+        case Mode::bandPass: return band;
+        case Mode::highPass: return high;
+        case Mode::unityBandPass: return unityBand;
+        case Mode::bell: return sample + gainRamp.getCurrentValue() * unityBand;
+        case Mode::notch: return sample - unityBand;
+        case Mode::allPass: return sample - 2.0f * unityBand;
+        case Mode::peak: return low - high;
+    }
+
+    return 0.0f;
+}

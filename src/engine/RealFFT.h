@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Buffer.h"
+#include "engine/kernels/Kernels.h"
+
+namespace vortan::details
+{
+/** The Fourier transform of real samples, computed in double precision. Only the constructor allocates. One thread at
+    a time.
+*/
+class RealFFT
+{
+public:
+    /** @param length  a power of two, at least 2
+        @param widest  the kernels to use; a transform too short to fill their vectors takes narrower ones
+    */
+    explicit RealFFT (size_t length, const kernels::KernelSet& widest = kernels::getFastestSet());
+
+    RealFFT (const RealFFT&) = delete;
+    RealFFT& operator= (const RealFFT&) = delete;
+
+    /** Writes bins 0 to length / 2 of the unscaled transform. */
+    void fft (const float* data, float* re, float* im) noexcept { kernelSet.forwardFFT (plan, data, { re, im }); }
+
+    /** Undoes fft(), scale included. The imaginary parts of the first and the last bin play no role. */
+    void ifft (float* data, const float* re, const float* im) noexcept
+    {
+        kernelSet.inverseFFT (plan, { re, im }, data);
+    }
+
+private:
+    /** Both parts in one allocation, a cache line out of step so that they do not compete for the same cache sets. */
+    class ComplexArray
+    {
+    public:
+        explicit ComplexArray (size_t count) : offset ((count / cacheLine + 1) * cacheLine), values (2 * offset) {}
+
+        void setToRoot (size_t index, double turns) noexcept;
+
+        kernels::Split<double> write() noexcept { return { values.data(), values.data() + offset }; }
+        kernels::Split<const double> read() const noexcept { return { values.data(), values.data() + offset }; }
+
+    private:
+        static constexpr size_t cacheLine = 8; ///< In doubles.
+
+        size_t offset;
+        Buffer<double> values;
+    };
+
+    const size_t numPoints;
+    const kernels::KernelSet& kernelSet;
+    Buffer<uint32_t> rowOrder;
+    ComplexArray columnTwiddles, laneTwiddles, realTwiddles, work, result;
+    const kernels::FFTPlan plan;
+};
+} // namespace vortan::details

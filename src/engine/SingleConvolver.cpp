@@ -1,0 +1,95 @@
+#include "engine/SingleConvolver.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace vortan
+{
+namespace
+{
+size_t countLaterPartitions (size_t irLength, size_t blockSize) noexcept
+{
+    return irLength == 0 ? 0 : (irLength - 1) / blockSize;
+}
+} // namespace
+
+SingleConvolver::SingleConvolver (size_t partitionLength, std::span<const float> ir,
+                                  const kernels::KernelSet& kernelsToUse)
+    : blockSize (partitionLength),
+      kernelSet (kernelsToUse),
+      fft (2 * blockSize, kernelSet),
+      firstPartition (blockSize + 1),
+      inputSpectrum (blockSize + 1),
+      outputSpectrum (blockSize + 1),
+      preMultiplied (blockSize + 1),
+      delayLine (firstPartition.getNumTiles(), countLaterPartitions (ir.size(), blockSize), kernelSet),
+      inputBuffer (2 * blockSize),
+      fftBuffer (2 * blockSize),
+      overlap (2 * blockSize)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    transformPartition (ir, 0, firstPartition);
+
+    for (size_t index = 1; index * blockSize < ir.size(); ++index)
+    {
+        transformPartition (ir, index, outputSpectrum);
+        delayLine.setPartition (index, outputSpectrum);
+    }
+}
+
+void SingleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    for (size_t done = 0; done < numSamples;)
+    {
+        const auto position = inputBufferFill;
+        const auto step = std::min (numSamples - done, blockSize - position);
+
+        std::copy_n (input + done, step, &inputBuffer[position]);
+        convolveCurrentBlock();
+        std::transform (&fftBuffer[position], &fftBuffer[position + step], &overlap[blockSize + position],
+                        output + done, std::plus());
+
+        done += step;
+        inputBufferFill += step;
+
+        if (inputBufferFill == blockSize)
+            finishBlock();
+    }
+}
+
+void SingleConvolver::reset() noexcept
+{
+    delayLine.reset();
+    inputBufferFill = 0;
+
+    for (auto* buffer : { &preMultiplied.re, &preMultiplied.im, &inputBuffer, &overlap })
+        std::ranges::fill (*buffer, 0.0f);
+}
+
+void SingleConvolver::transformPartition (std::span<const float> ir, size_t index,
+                                          SplitComplexBuffer& spectrum) noexcept
+{
+    const auto rest = ir.subspan (index * blockSize);
+    const auto end = std::copy_n (rest.begin(), std::min (blockSize, rest.size()), fftBuffer.begin());
+    std::fill (end, fftBuffer.end(), 0.0f);
+
+    fft.fft (fftBuffer.data(), spectrum.re.data(), spectrum.im.data());
+}
+
+void SingleConvolver::convolveCurrentBlock() noexcept
+{
+    fft.fft (inputBuffer.data(), inputSpectrum.re.data(), inputSpectrum.im.data());
+    kernelSet.complexMultiplyAccumulate (outputSpectrum.write(), preMultiplied.read(), inputSpectrum.read(),
+                                         firstPartition.read(), outputSpectrum.getNumTiles());
+    fft.ifft (fftBuffer.data(), outputSpectrum.re.data(), outputSpectrum.im.data());
+}
+
+void SingleConvolver::finishBlock() noexcept
+{
+    delayLine.advance (inputSpectrum, preMultiplied);
+    overlap.swap (fftBuffer);
+    std::fill_n (inputBuffer.begin(), blockSize, 0.0f);
+    inputBufferFill = 0;
+}
+} // namespace vortan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/RealFFT.h"
+#include "engine/SpectralDelayLine.h"
+
+namespace vortan
+{
+/** Convolves one channel by overlap-add, with partitions of one size and no latency: a block that is not yet complete
+    is transformed as far as it has arrived. Only the constructor allocates. One thread at a time.
+*/
+class SingleConvolver
+{
+public:
+    /** @param blockSize  the length of a partition, a power of two */
+    SingleConvolver (size_t blockSize, std::span<const float> ir,
+                     const kernels::KernelSet& kernelsToUse = kernels::getFastestSet());
+
+    /** Overwrites any number of output samples. Input and output may be the same array. */
+    void process (const float* input, float* output, size_t numSamples) noexcept;
+
+    /** Forgets the input and keeps the response. */
+    void reset() noexcept;
+
+private:
+    void transformPartition (std::span<const float> ir, size_t index, SplitComplexBuffer& spectrum) noexcept;
+    void convolveCurrentBlock() noexcept;
+    void finishBlock() noexcept;
+
+    const size_t blockSize;
+    const kernels::KernelSet& kernelSet;
+    details::RealFFT fft;
+
+    SplitComplexBuffer firstPartition, inputSpectrum, outputSpectrum;
+    SplitComplexBuffer preMultiplied; ///< What the earlier blocks contribute to the current one.
+    SpectralDelayLine delayLine;
+
+    Buffer<float> inputBuffer; ///< Two blocks long, and zero beyond inputBufferFill.
+    Buffer<float> fftBuffer;   ///< The current block's result.
+    Buffer<float> overlap;     ///< The previous block's result, whose second half belongs to this block.
+    size_t inputBufferFill = 0;
+};
+} // namespace vortan

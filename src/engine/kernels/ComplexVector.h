@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/kernels/Kernels.h"
+
+#include <utility>
+
+namespace vortan::kernels
+{
+/** `lanes` complex numbers in two registers. Loads and stores need no alignment. */
+template <typename Real, size_t lanes>
+struct ComplexVector
+{
+    template <typename Element>
+    using VectorOf [[gnu::vector_size (lanes * sizeof (Element))]] = Element;
+    using Vector = VectorOf<Real>;
+
+    Vector re, im;
+
+    /** Loads and stores convert between float and double as needed. */
+    template <typename Stored>
+    static ComplexVector load (const Stored* realParts, const Stored* imaginaryParts) noexcept
+    {
+        return { loadVector (realParts), loadVector (imaginaryParts) };
+    }
+
+    template <typename Stored>
+    static ComplexVector load (Split<Stored> source, size_t index) noexcept
+    {
+        return load (source.re + index, source.im + index);
+    }
+
+    template <typename Stored>
+    void store (Split<Stored> destination, size_t index) const noexcept
+    {
+        storeVector (destination.re + index, re);
+        storeVector (destination.im + index, im);
+    }
+
+    /** Reads real and imaginary parts that alternate. */
+    static ComplexVector loadInterleaved (const float* source) noexcept
+    {
+        return load (source, source + lanes).template shuffled<deinterleaving>();
+    }
+
+    void storeInterleaved (float* destination) const noexcept
+    {
+        shuffled<interleaving>().store (Split<float> { destination, destination + lanes }, 0);
+    }
+
+    static ComplexVector broadcast (Split<const Real> source, size_t index) noexcept
+    {
+        return { source.re[index] - Vector {}, source.im[index] - Vector {} };
+    }
+
+    ComplexVector operator+ (const ComplexVector& other) const noexcept { return { re + other.re, im + other.im }; }
+    ComplexVector operator- (const ComplexVector& other) const noexcept { return { re - other.re, im - other.im }; }
+    ComplexVector operator* (Real factor) const noexcept { return { re * factor, im * factor }; }
+
+    ComplexVector operator* (const ComplexVector& other) const noexcept
+    {
+        return { re * other.re - im * other.im, re * other.im + im * other.re };
+    }
+
+    ComplexVector conjugate() const noexcept { return { re, -im }; }
+    ComplexVector timesMinusI() const noexcept { return { im, -re }; }
+    ComplexVector withPartsSwapped() const noexcept { return { im, re }; }
+    ComplexVector withLanesReversed() const noexcept { return shuffled<reversing>(); }
+
+    /** Transposes a square of `lanes` rows, by exchanging ever larger blocks across its diagonal. */
+    template <size_t distance = 1>
+    static void transpose (ComplexVector* rows) noexcept
+    {
+        if constexpr (distance < lanes)
+        {
+            for (size_t row = 0; row < lanes; ++row)
+                if ((row & distance) == 0)
+                    exchangeBlocks<distance> (rows[row], rows[row + distance]);
+
+            transpose<2 * distance> (rows);
+        }
+    }
+
+private:
+    // A pattern names, for each position in the pair of vectors, the position that it is taken from.
+    using Pattern = size_t (size_t);
+
+    static constexpr size_t deinterleaving (size_t i) { return 2 * (i % lanes) + i / lanes; }
+    static constexpr size_t interleaving (size_t i) { return i / 2 + (i % 2) * lanes; }
+    static constexpr size_t reversing (size_t i) { return i ^ (lanes - 1); }
+
+    template <size_t distance>
+    static constexpr size_t exchanging (size_t i)
+    {
+        return ((i & distance) != 0) == ((i & lanes) != 0) ? i : i ^ (distance | lanes);
+    }
+
+    template <Pattern pattern>
+    ComplexVector shuffled() const noexcept
+    {
+        return shuffled<pattern> (std::make_index_sequence<lanes>());
+    }
+
+    template <Pattern pattern, size_t... lane>
+    ComplexVector shuffled (std::index_sequence<lane...>) const noexcept
+    {
+        return { __builtin_shufflevector (re, im, pattern (lane)...),
+                 __builtin_shufflevector (re, im, pattern (lane + lanes)...) };
+    }
+
+    template <size_t distance>
+    static void exchangeBlocks (ComplexVector& upper, ComplexVector& lower) noexcept
+    {
+        const auto realParts = ComplexVector { upper.re, lower.re }.template shuffled<exchanging<distance>>();
+        const auto imaginaryParts = ComplexVector { upper.im, lower.im }.template shuffled<exchanging<distance>>();
+
+        upper = { realParts.re, imaginaryParts.re };
+        lower = { realParts.im, imaginaryParts.im };
+    }
+
+    template <typename Stored>
+    static Vector loadVector (const Stored* source) noexcept
+    {
+        VectorOf<Stored> stored;
+        __builtin_memcpy (&stored, source, sizeof (stored));
+        return __builtin_convertvector(stored, Vector);
+    }
+
+    template <typename Stored>
+    static void storeVector (Stored* destination, const Vector& value) noexcept
+    {
+        const auto stored = __builtin_convertvector(value, VectorOf<Stored>);
+        __builtin_memcpy (destination, &stored, sizeof (stored));
+    }
+};
+} // namespace vortan::kernels

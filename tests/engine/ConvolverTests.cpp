@@ -1,0 +1,148 @@
+#include "engine/Convolver.h"
+
+#include "support/Signals.h"
+#include "support/Test.h"
+
+namespace
+{
+using namespace vortan;
+
+constexpr auto exactDecibels = -120.0;
+
+/** Feeds the input in calls whose lengths go round the list. */
+template <typename AnyConvolver>
+std::vector<float> render (AnyConvolver& convolver, std::span<const float> input, const std::vector<size_t>& calls)
+{
+    std::vector<float> output (input.size(), 1.0f);
+
+    for (size_t done = 0, call = 0; done < input.size(); ++call)
+    {
+        const auto length = std::min (calls[call % calls.size()], input.size() - done);
+        convolver.process (&input[done], &output[done], length);
+        done += length;
+    }
+
+    return output;
+}
+
+/** Noise with so many zeros between its samples that direct convolution stays affordable. */
+test::Audio sparseNoise (int length, int irLength)
+{
+    auto input = test::noise (1, length, 2);
+    const auto density = 4.0e8 / ((double) length * irLength);
+    juce::Random random (3);
+
+    for (int i = 1; i < length; ++i)
+        if (random.nextDouble() > density)
+            input.setSample (0, i, 0.0f);
+
+    return input;
+}
+
+TEST (SingleConvolver, EqualsDirectConvolutionWithEveryKernelSet)
+{
+    const auto ir = test::noise (1, 1500, 1);
+    const auto input = test::noise (1, 5000, 2);
+    const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
+
+    for (const auto* kernelSet : kernels::getSupportedSets())
+    {
+        for (const size_t blockSize : { 16, 64, 256, 512, 1024, 2048 })
+        {
+            SingleConvolver convolver (blockSize, test::channelOf (ir, 0), *kernelSet);
+            const auto output =
+                render (convolver, test::channelOf (input, 0), { 1, blockSize - 1, 0, blockSize, 3 * blockSize + 5 });
+            EXPECT_LT (test::residualDecibels (output, expected), exactDecibels)
+                << kernelSet->name << ", " << blockSize;
+        }
+    }
+}
+
+TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
+{
+    struct Case
+    {
+        int irLength;
+        size_t headBlock, tailBlock;
+        std::vector<size_t> calls;
+    };
+
+    const Case cases[] {
+        { 1, 0, 8192, { 1 } },
+        { 2, 1, 8192, { 7 } },
+        { 700, 1, 2, { 1, 2, 3 } },
+        { 20000, 1, 8192, { 1 } },
+        { 20000, 3, 5000, { 3 } },
+        { 2048, 64, 8192, { 64 } },  // the longest head without a first tail
+        { 2049, 64, 8192, { 63 } },  // the shortest first tail
+        { 16384, 64, 8192, { 64 } }, // the longest response without a tail
+        { 16385, 64, 8192, { 1, 63, 64, 8195 } },
+        { 48000, 256, 512, { 256 } },
+        { 144000, 441, 8192, { 441 } },
+        { 144000, 1024, 8192, { 1024, 17, 1000, 3 } },
+        { 480000, 256, 8192, { 256 } },
+        { 480000, 16384, 32768, { 16384, 5000, 12345 } },
+    };
+
+    for (const auto& [irLength, headBlock, tailBlock, calls] : cases)
+    {
+        // The response does not decay, so that a fault near its end is as loud as any other.
+        const auto ir = test::noise (1, irLength, 1);
+        const auto input = sparseNoise (irLength + 70000, irLength);
+
+        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0));
+        const auto output = render (convolver, test::channelOf (input, 0), calls);
+        const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
+
+        EXPECT_LT (test::residualDecibels (output, expected), exactDecibels)
+            << irLength << " in blocks of " << headBlock;
+    }
+}
+
+TEST (Convolver, StaysExactWhenEveryPartitionOfTenSecondsIsLoud)
+{
+    constexpr int irLength = 480000, numChecked = 500;
+    const auto ir = test::noise (1, irLength, 1);
+    const auto noise = test::noise (1, irLength + 50000, 2);
+    const auto input = test::channelOf (noise, 0);
+
+    Convolver convolver (64, 8192, test::channelOf (ir, 0));
+    const auto output = render (convolver, input, { 64 });
+    std::vector<double> expected;
+
+    for (auto i = input.size() - numChecked; i < input.size(); ++i)
+        expected.push_back (std::inner_product (ir.getReadPointer (0), ir.getReadPointer (0) + irLength,
+                                                std::reverse_iterator (&input[i] + 1), 0.0, std::plus(),
+                                                std::multiplies<double>()));
+
+    EXPECT_LT (test::residualDecibels (std::span (output).last (numChecked), expected), exactDecibels);
+}
+
+TEST (Convolver, SoundsLikeNewAfterAReset)
+{
+    const auto ir = test::noise (1, 20000, 1);
+    const auto earlier = test::noise (1, 30001, 2, 100.0f);
+    const auto later = test::noise (1, 25000, 3);
+
+    Convolver used (16, 512, test::channelOf (ir, 0));
+    render (used, test::channelOf (earlier, 0), { 100 });
+    used.reset();
+
+    Convolver fresh (16, 512, test::channelOf (ir, 0));
+    EXPECT_EQ (render (used, test::channelOf (later, 0), { 16 }), render (fresh, test::channelOf (later, 0), { 16 }));
+}
+
+TEST (Convolver, DropsOnlyTheInaudibleEndOfAResponse)
+{
+    const std::vector<float> impulse { 1.0f, 0.0f, 0.0f, 0.0f };
+    const auto responseOf = [&] (std::vector<float> ir)
+    {
+        DoubleConvolver convolver (1, 2, ir);
+        return render (convolver, impulse, { 4 });
+    };
+
+    EXPECT_EQ (responseOf ({ 9.0e-7f, 2.0e-6f, 9.0e-7f }), (std::vector { 9.0e-7f, 2.0e-6f, 0.0f, 0.0f }));
+    EXPECT_EQ (responseOf ({ 9.0e-7f, -9.0e-7f }), std::vector (4, 0.0f));
+    EXPECT_EQ (responseOf ({}), std::vector (4, 0.0f));
+}
+} // namespace

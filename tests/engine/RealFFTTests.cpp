@@ -1,0 +1,58 @@
+#include "engine/RealFFT.h"
+
+#include "support/Signals.h"
+#include "support/Test.h"
+
+#include <complex>
+#include <numbers>
+
+namespace
+{
+using vortan::details::RealFFT;
+
+std::complex<double> dftBin (std::span<const float> samples, size_t bin)
+{
+    std::complex<double> sum;
+
+    for (size_t i = 0; i < samples.size(); ++i)
+        sum +=
+            (double) samples[i]
+            * std::polar (1.0, -2.0 * std::numbers::pi * (double) (i * bin % samples.size()) / (double) samples.size());
+
+    return sum;
+}
+
+TEST (RealFFT, MatchesTheDefinitionAndUndoesItselfWithEveryKernelSet)
+{
+    for (const auto* kernels : vortan::kernels::getSupportedSets())
+    {
+        for (size_t length = 2; length <= 32768; length *= 2)
+        {
+            SCOPED_TRACE (testing::Message() << kernels->name << ", length " << length);
+            const auto noise = test::noise (1, (int) length, 1);
+            const auto samples = test::channelOf (noise, 0);
+            std::vector<float> re (length / 2 + 1), im (re.size()), restored (length);
+
+            RealFFT fft (length, *kernels);
+            fft.fft (samples.data(), re.data(), im.data());
+
+            // Nothing but the final rounding to float may show. The long transforms are sampled.
+            for (size_t bin = 0; bin<re.size(); bin += length> 1024 ? 61 : 1)
+            {
+                const auto expected = dftBin (samples, bin);
+                ASSERT_LE (std::abs (std::complex<double> (re[bin], im[bin]) - expected), 1.0e-7 * std::abs (expected))
+                    << "bin " << bin;
+            }
+
+            EXPECT_EQ (im.front(), 0.0f);
+            EXPECT_EQ (im.back(), 0.0f);
+
+            im.front() = im.back() = std::numeric_limits<float>::quiet_NaN();
+            fft.ifft (restored.data(), re.data(), im.data());
+
+            for (size_t i = 0; i < length; ++i)
+                ASSERT_NEAR (restored[i], samples[i], 1.0e-7f) << "sample " << i;
+        }
+    }
+}
+} // namespace
