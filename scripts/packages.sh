@@ -11,4 +11,6 @@ display_packages=(xvfb xauth openbox libgl1-mesa-dri)
 
 test_packages=("${display_packages[@]}" sox)
 
+bench_packages=("${display_packages[@]}" libzita-convolver-dev)
+
 check_packages=(clang-format g++-mingw-w64-x86-64-posix)

@@ -1,0 +1,89 @@
+#include "AudioLoad.h"
+
+#include "Measuring.h"
+#include "support/Signals.h"
+
+#include <ctime>
+
+namespace bench
+{
+namespace
+{
+constexpr int turnLength = 1 << 19; ///< Eleven seconds, which fills the history of the longest response.
+constexpr int numTurns = 9;
+
+double getThreadMicroseconds()
+{
+    timespec time {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &time);
+    return (double) time.tv_sec * 1.0e6 + (double) time.tv_nsec / 1.0e3;
+}
+
+/** Calls back with each block of one turn's noise. */
+void playTurn (const BlockProcessor& process, int blockSize, float level)
+{
+    constexpr int noiseLength = 1 << 14;
+    static const auto noise = test::noise (2, noiseLength, 1, 0.25f);
+
+    const juce::ScopedNoDenormals noDenormals;
+    juce::AudioBuffer<float> block (2, blockSize);
+
+    for (int position = 0; position < turnLength; position += blockSize)
+    {
+        for (const auto channel : { 0, 1 })
+            juce::FloatVectorOperations::multiply (block.getWritePointer (channel),
+                                                   noise.getReadPointer (channel, position % noiseLength), level,
+                                                   blockSize);
+
+        process (block);
+    }
+}
+
+/** Reading a thread's clock costs about as much as a short block, so these turns do not count towards the load. */
+std::vector<double> timeBlocks (const Contender& contender, int blockSize)
+{
+    std::vector<double> microseconds;
+
+    const auto timedProcess = [&] (juce::AudioBuffer<float>& block)
+    {
+        const auto start = getThreadMicroseconds();
+        contender.process (block);
+        microseconds.push_back (getThreadMicroseconds() - start);
+    };
+
+    for (int turn = 0; turn < numTurns / 2; ++turn)
+        playTurn (timedProcess, blockSize, contender.inputLevel);
+
+    return microseconds;
+}
+} // namespace
+
+std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize)
+{
+    std::vector<double> cpuSeconds (contenders.size());
+    std::vector<AudioLoad> loads;
+
+    for (const auto& contender : contenders)
+        playTurn (contender.process, blockSize, 1.0f);
+
+    for (int turn = 0; turn < numTurns; ++turn)
+        for (size_t i = 0; i < contenders.size(); ++i)
+            cpuSeconds[i] +=
+                measure ([&] { playTurn (contenders[i].process, blockSize, contenders[i].inputLevel); }).cpuSeconds;
+
+    for (size_t i = 0; i < contenders.size(); ++i)
+    {
+        const auto blockTimes = timeBlocks (contenders[i], blockSize);
+
+        loads.push_back ({ 100.0 * cpuSeconds[i] * sampleRate / (numTurns * turnLength), percentile (blockTimes, 0.5),
+                           percentile (blockTimes, 0.999) });
+    }
+
+    return loads;
+}
+
+juce::AudioBuffer<float> makeResponse (int seconds)
+{
+    return test::decayingNoise (2, seconds * (int) sampleRate, 2, 0.02f);
+}
+} // namespace bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <functional>
+
+namespace bench
+{
+constexpr double sampleRate = 48000.0;
+
+/** Processes one stereo block in place. */
+using BlockProcessor = std::function<void (juce::AudioBuffer<float>&)>;
+
+struct Contender
+{
+    BlockProcessor process;
+    float inputLevel = 1.0f; ///< Scales the noise that it is fed once it has been warmed up at full level.
+};
+
+struct AudioLoad
+{
+    double percentOfCore = 0.0;      ///< The CPU time of all threads over the duration of the audio.
+    double medianMicroseconds = 0.0; ///< The audio thread's CPU time per block.
+    double slowMicroseconds = 0.0;   ///< The same, at the 99.9th percentile.
+};
+
+/** Feeds each contender noise as fast as it takes it. They take short turns, so that whatever else the machine is
+    doing slows them all alike.
+*/
+std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize);
+
+/** A stereo response like that of a hall. */
+juce::AudioBuffer<float> makeResponse (int seconds);
+} // namespace bench
