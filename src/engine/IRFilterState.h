@@ -22,6 +22,10 @@ public:
         peak
     };
 
+    /** The filter-type choices, by index. */
+    static constexpr std::array typeNames { "LowPass 2-pole",  "LowPass 4-pole",  "HighPass 2-pole", "HighPass 4-pole",
+                                            "BandPass 2-pole", "BandPass 4-pole", "Notch 2-pole",    "Notch 4-pole" };
+
     /** The mode behind a filter-type choice, from 0 ("LowPass 2-pole") to 7 ("Notch 4-pole"). */
     static Mode modeForType (int filterType) noexcept;
 

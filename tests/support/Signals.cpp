@@ -124,6 +124,18 @@ float largestStep (std::span<const float> samples)
     return largest;
 }
 
+bool isIdentical (const Audio& a, const Audio& b)
+{
+    if (a.getNumChannels() != b.getNumChannels())
+        return false;
+
+    for (int channel = 0; channel < a.getNumChannels(); ++channel)
+        if (! std::ranges::equal (channelOf (a, channel), channelOf (b, channel)))
+            return false;
+
+    return true;
+}
+
 bool isFinite (const Audio& audio)
 {
     return std::ranges::all_of (channelsInARow<float> (audio), [] (float sample) { return std::isfinite (sample); });

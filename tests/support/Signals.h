@@ -40,6 +40,9 @@ float largestStep (std::span<const float>);
 
 bool isFinite (const Audio&);
 
+/** The same shape, and the same samples to the last bit. */
+bool isIdentical (const Audio&, const Audio&);
+
 /** Writes the format that the extension names into the test's folder. 32 bits are floating point. */
 juce::File writeAudio (const juce::String& relativePath, const Audio&, double sampleRate, int bitsPerSample = 32);
 } // namespace test

@@ -1,5 +1,7 @@
 #include "synthesis/generator/GeneratedFiles.h"
 
+#include "core/SafeWrite.h"
+
 #include <algorithm>
 
 namespace
@@ -27,9 +29,9 @@ juce::String hashOf (const juce::MemoryBlock& content)
     return juce::String::toHexString (hash).paddedLeft ('0', 16);
 }
 
-bool writeTemporaryCopy (const juce::File& copy, const juce::MemoryBlock& content)
+bool writeTemporaryCopy (const juce::File& source, const juce::File& copy)
 {
-    if (markerOf (copy).create() && copy.replaceWithData (content.getData(), content.getSize()))
+    if (markerOf (copy).create() && safewrite::copy (source, copy))
         return true;
 
     markerOf (copy).deleteFile();
@@ -64,7 +66,7 @@ std::optional<juce::File> GeneratedFiles::addCopyOf (const juce::File& source)
 
         if (! copy.exists())
         {
-            if (! writeTemporaryCopy (copy, content))
+            if (! writeTemporaryCopy (source, copy))
                 return std::nullopt;
 
             ownCopies.push_back (copy);

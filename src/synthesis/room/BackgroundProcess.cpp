@@ -1,5 +1,6 @@
 #include "synthesis/room/BackgroundProcess.h"
 
+#include "core/Platform.h"
 #include "synthesis/room/RoomRendering.h"
 
 BackgroundProcess::BackgroundProcess() : juce::Thread ("IRSpaceSimThread") {}
@@ -47,17 +48,17 @@ RoomParameters BackgroundProcess::getRoom() const
     return readRoomParameters (params);
 }
 
-void BackgroundProcess::startRender (RenderHandler handler)
+void BackgroundProcess::startRender (ResponseHandler handler)
 {
     cancelRender();
     roomToRender = getRoom();
     onRenderFinished = std::move (handler);
-    startThread();
+    platform::startThread (*this);
 }
 
 void BackgroundProcess::cancelRender()
 {
-    stopThread (-1);
+    platform::joinThread (*this);
     onRenderFinished = nullptr;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "synthesis/Callbacks.h"
 #include "synthesis/room/RoomTree.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_events/juce_events.h>
 
-#include <functional>
 #include <mutex>
 
 /** The room simulator's renderer: it owns the room, and turns it into a response on a thread of its own.
@@ -32,11 +31,8 @@ public:
     /** The room as a render would see it now. */
     RoomParameters getRoom() const;
 
-    /** Receives a finished response on the renderer's thread. It must not wait for the message thread. */
-    using RenderHandler = std::function<void (const juce::AudioBuffer<float>& response, double sampleRate)>;
-
     /** Renders the room as it stands now, in place of any render under way. */
-    void startRender (RenderHandler handler);
+    void startRender (ResponseHandler handler);
 
     /** Stops a render. Once this has returned, its handler is not running and will not be called. */
     void cancelRender();
@@ -51,7 +47,7 @@ private:
 
     // Written only while the thread is stopped.
     RoomParameters roomToRender;
-    RenderHandler onRenderFinished;
+    ResponseHandler onRenderFinished;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BackgroundProcess)
 };

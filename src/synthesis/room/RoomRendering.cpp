@@ -8,7 +8,7 @@ namespace
 constexpr float silenceDecibels = -80.0f;
 
 void addLateTail (juce::AudioBuffer<float>& response, double sampleRate, const BandValues& decayTimes,
-                  const std::function<bool()>& shouldStop)
+                  const StopCheck& shouldStop)
 {
     const auto tailLength = static_cast<int> (std::ranges::max (decayTimes) * sampleRate);
     response.setSize (response.getNumChannels(), response.getNumSamples() + tailLength, true, true);
@@ -63,7 +63,7 @@ void trimSilence (juce::AudioBuffer<float>& response, float thresholdDecibels)
 }
 } // namespace
 
-std::optional<juce::AudioBuffer<float>> renderRoom (const RoomParameters& room, const std::function<bool()>& shouldStop)
+std::optional<juce::AudioBuffer<float>> renderRoom (const RoomParameters& room, const StopCheck& shouldStop)
 {
     // The high bands die away long before the low ones, and would spend the rest of the tail as denormals.
     const juce::ScopedNoDenormals noDenormals;
