@@ -2,22 +2,43 @@
 
 #include "widgets/Dialogs.h"
 
-/** One open box, menu or chooser: what it asks, and the way to answer it.
+enum class DialogKind
+{
+    message,
+    question,
+    menu,
+    chooser
+};
 
-    It is answered by what it puts on screen. Without a display it waits, and can still be answered from code.
-    An answer deletes the request, and then runs its owner's callback. Message thread only.
+/** What a dialog asks and whom it tells. Each kind uses its own few fields. */
+struct DialogContent
+{
+    DialogKind kind;
+    juce::String title, message;
+    juce::PopupMenu menu;
+    juce::PopupMenu::Options menuOptions;
+    FileQuery fileQuery;
+
+    std::function<void()> onOk, onCancel;
+    std::function<void (int)> onMenuClosed;
+    std::function<void (const juce::File&)> onFileChosen;
+};
+
+/** Whatever shows a request. Deleting it takes that off the screen. */
+struct DialogView
+{
+    virtual ~DialogView() = default;
+};
+
+/** One open box, menu or chooser, and the way to answer it.
+
+    Its view answers it. Without a display it has none and waits, but can still be answered from code.
+    An answer deletes the request, and then runs the callback. Message thread only.
 */
-class DialogRequest
+class DialogRequest : public DialogContent
 {
 public:
-    enum class Kind
-    {
-        message,
-        question,
-        menu,
-        chooser
-    };
-
+    DialogRequest (Dialogs& owner, DialogContent);
     ~DialogRequest();
 
     /** The open requests of the process, oldest first. */
@@ -28,29 +49,14 @@ public:
     void chooseItem (const juce::PopupMenu::Item&);
     void chooseFile (const juce::File&);
 
-    const Kind kind;
-    juce::String title, message;
-    juce::PopupMenu menu;
-    FileQuery fileQuery;
-
-    /** Whatever shows a request. Deleting it takes that off the screen. */
-    struct View
-    {
-        virtual ~View() = default;
-    };
-
 private:
     friend class Dialogs;
 
-    DialogRequest (Dialogs&, Kind);
-    void finish (std::function<void()> callback);
+    /** Deletes the request, and hands back what it held. */
+    DialogContent finish();
 
     Dialogs& owner;
-    std::function<void()> onOk, onCancel;
-    std::function<void (int)> onMenuClosed;
-    std::function<void (const juce::File&)> onFileChosen;
-    std::unique_ptr<View> view;
+    std::unique_ptr<DialogView> view;
 
-    JUCE_DECLARE_WEAK_REFERENCEABLE (DialogRequest)
     JUCE_DECLARE_NON_COPYABLE (DialogRequest)
 };

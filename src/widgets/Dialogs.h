@@ -7,6 +7,8 @@
 #include <vector>
 
 class DialogRequest;
+struct DialogContent;
+enum class DialogKind;
 
 /** What a file chooser is to ask for. */
 struct FileQuery
@@ -65,11 +67,13 @@ public:
 private:
     friend class DialogRequest;
 
-    void open (std::unique_ptr<DialogRequest>);
+    void open (DialogContent);
     void close (const DialogRequest&);
+    void closeAll (DialogKind);
 
     juce::Component* const owner = nullptr;
     std::vector<std::unique_ptr<DialogRequest>> requests;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (Dialogs)
     JUCE_DECLARE_NON_COPYABLE (Dialogs)
 };

@@ -18,5 +18,7 @@ public:
 private:
     static constexpr double markerStart = 0.01;
 
+    void advanceMarker();
+
     double progress = 0.0, marker = markerStart, markerStep = markerStart;
 };

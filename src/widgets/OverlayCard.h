@@ -22,7 +22,7 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    juce::TextLayout layoutMessage (int cardWidth) const;
+    juce::GlyphArrangement layoutMessage (int cardWidth) const;
 
     const juce::String message;
     const std::unique_ptr<juce::LookAndFeel> style;

@@ -5,6 +5,6 @@
 /** The component that holds whatever floats above a control: menus, value bubbles and message boxes.
 
     It is the plug-in window, so that these are scaled with it and clipped by no page.
-    Outside an editor it is the top-level component.
+    Outside an editor it is the content of the top-level window.
 */
 juce::Component& findOverlayHost (juce::Component&);

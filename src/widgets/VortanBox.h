@@ -21,7 +21,7 @@ public:
     /** Either may be nullptr. */
     void addListeners (juce::ComboBox::Listener*, juce::ActionListener*);
 
-    /** Adds an item that shows a picture while it is selected, or its text if the picture is null. */
+    /** Adds an item with a picture, which may be null. A box that has pictures shows them in place of its text. */
     void addItemWithIcon (const juce::String& text, int itemId, const juce::Image& icon = {});
 
     /** Removes the items and their pictures, silently. */
@@ -63,7 +63,6 @@ private:
     void step (int direction);
     void applyStep();
     void fadeArrowsTo (float alpha);
-    void showSelectedIcon();
     juce::Label& getTextLabel() const;
 
     std::map<int, juce::Image> iconsById;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Gesture.h"
 #include "widgets/LockableControl.h"
+
+#include <optional>
 
 namespace vortan
 {
@@ -50,16 +53,18 @@ private:
     void stoppedDragging() override;
     void valueChanged() override;
 
-    void setValueAsGesture (double);
+    void jumpTo (double);
     void stepWithWheel (const juce::MouseWheelDetails&);
     void showMenu();
     void showBubble();
+    void flashBubble();
     void openValueEditor();
 
     juce::Image filmStrip;
     int numFrames = 1;
     bool bubbleHidden = false;
     bool interacting = false; ///< A press has started a drag, and the button is still down.
+    std::optional<Gesture> gesture;
     std::unique_ptr<VortanBubbleKnob> bubble;
     std::unique_ptr<VortanBubbleEditValueKnob> valueEditor;
 

@@ -1,0 +1,73 @@
+#include "widgets/Dialogs.h"
+
+#include "widgets/DialogViews.h"
+
+Dialogs::Dialogs (juce::Component& ownerComponent) : owner (&ownerComponent) {}
+
+Dialogs::Dialogs() = default;
+
+Dialogs::~Dialogs() = default;
+
+void Dialogs::report (const juce::String& title, const juce::String& message)
+{
+    open ({ .kind = DialogKind::message, .title = title, .message = message });
+}
+
+void Dialogs::ask (const juce::String& title, const juce::String& message, std::function<void()> onOk,
+                   std::function<void()> onCancel)
+{
+    open ({ .kind = DialogKind::question,
+            .title = title,
+            .message = message,
+            .onOk = std::move (onOk),
+            .onCancel = std::move (onCancel) });
+}
+
+void Dialogs::showMenu (juce::PopupMenu menu, const juce::PopupMenu::Options& options,
+                        std::function<void (int)> onClosed)
+{
+    closeAll (DialogKind::menu);
+    open ({ .kind = DialogKind::menu,
+            .menu = std::move (menu),
+            .menuOptions = options,
+            .onMenuClosed = std::move (onClosed) });
+}
+
+void Dialogs::showMenu (juce::PopupMenu menu, std::function<void (int)> onClosed)
+{
+    jassert (owner != nullptr);
+    showMenu (std::move (menu), menuBelow (*owner).withMousePosition(), std::move (onClosed));
+}
+
+void Dialogs::chooseFile (const FileQuery& query, std::function<void (const juce::File&)> onChosen)
+{
+    closeAll (DialogKind::chooser);
+    open ({ .kind = DialogKind::chooser,
+            .title = query.title,
+            .fileQuery = query,
+            .onFileChosen = std::move (onChosen) });
+}
+
+juce::PopupMenu::Options Dialogs::menuBelow (juce::Component& target)
+{
+    return juce::PopupMenu::Options().withTargetComponent (target).withStandardItemHeight (24);
+}
+
+void Dialogs::open (DialogContent content)
+{
+    auto& request = *requests.emplace_back (std::make_unique<DialogRequest> (*this, std::move (content)));
+    request.view = createDialogView (request, owner);
+}
+
+void Dialogs::close (const DialogRequest& request)
+{
+    // Taking a box off the screen moves the focus, and what follows from that may open another one.
+    const auto found = std::ranges::find (requests, &request, &std::unique_ptr<DialogRequest>::get);
+    const auto closing = std::move (*found);
+    requests.erase (found);
+}
+
+void Dialogs::closeAll (DialogKind kind)
+{
+    std::erase_if (requests, [kind] (const auto& request) { return request->kind == kind; });
+}

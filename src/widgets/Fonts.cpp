@@ -1,0 +1,39 @@
+#include "widgets/Fonts.h"
+
+#include <BinaryData.h>
+
+namespace
+{
+/** Lives until the framework shuts down, which is before its font machinery goes. */
+class EmbeddedTypefaces : private juce::DeletedAtShutdown
+{
+public:
+    ~EmbeddedTypefaces() override { clearSingletonInstance(); }
+
+    const juce::Typeface::Ptr regular =
+        juce::Typeface::createSystemTypefaceFor (BinaryData::OpenSansRegular_ttf, BinaryData::OpenSansRegular_ttfSize);
+    const juce::Typeface::Ptr bold =
+        juce::Typeface::createSystemTypefaceFor (BinaryData::OpenSansBold_ttf, BinaryData::OpenSansBold_ttfSize);
+
+    JUCE_DECLARE_SINGLETON (EmbeddedTypefaces, false)
+};
+
+JUCE_IMPLEMENT_SINGLETON (EmbeddedTypefaces)
+} // namespace
+
+juce::Font Fonts::regular (float height)
+{
+    return juce::Font (EmbeddedTypefaces::getInstance()->regular).withHeight (height);
+}
+
+juce::Font Fonts::bold (float height)
+{
+    return juce::Font (EmbeddedTypefaces::getInstance()->bold).withHeight (height);
+}
+
+juce::Font Fonts::matching (const juce::Font& font)
+{
+    const auto converted =
+        font.getStyleFlags() == juce::Font::bold ? bold (font.getHeight()) : regular (font.getHeight());
+    return converted.withExtraKerningFactor (font.getExtraKerningFactor());
+}

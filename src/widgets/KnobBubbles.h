@@ -1,0 +1,53 @@
+#pragma once
+
+#include "widgets/VortanKnob.h"
+
+namespace vortan
+{
+/** A rounded bubble under a knob, which fades in and out. */
+class KnobPopup : public juce::Component, private juce::Timer
+{
+public:
+    explicit KnobPopup (VortanKnob&);
+
+    /** Fades out after a delay, unless it is shown again first. */
+    void fadeOutAfter (int milliseconds);
+
+    void paint (juce::Graphics&) override;
+
+protected:
+    /** Moves under the knob and fades in. */
+    void showWithSize (int width, int height);
+
+    VortanKnob& knob;
+
+private:
+    void timerCallback() override;
+
+    std::optional<double> fadeOutTimeMs;
+};
+
+/** Shows the value while the knob is turned. */
+class VortanKnob::VortanBubbleKnob : public KnobPopup
+{
+public:
+    explicit VortanBubbleKnob (VortanKnob&);
+
+    void showText (const juce::String&);
+    void paint (juce::Graphics&) override;
+};
+
+/** The field for typing a value. */
+class VortanKnob::VortanBubbleEditValueKnob : public KnobPopup
+{
+public:
+    /** onReturn gets the typed text. */
+    VortanBubbleEditValueKnob (VortanKnob&, std::function<void (const juce::String&)> onReturn);
+
+    /** Opens with the text selected, ready to be typed over. */
+    void showValue (const juce::String&);
+
+private:
+    juce::TextEditor editor;
+};
+} // namespace vortan

@@ -1,0 +1,63 @@
+#include "widgets/PathField.h"
+
+#include "widgets/Fonts.h"
+#include "widgets/Palette.h"
+
+PathField::PathField()
+{
+    editor.setFont (Fonts::regular (14.0f));
+    editor.setJustification (juce::Justification::centredLeft);
+    editor.setIndents (5, 0);
+    editor.setColour (juce::TextEditor::textColourId, Palette::pageText);
+    editor.onReturnKey = editor.onFocusLost = [this] { commit(); };
+    editor.onEscapeKey = [this] { showPath(); };
+
+    chooseButton.onClick = [this]
+    { dialogs.chooseFile (createQuery(), [this] (const juce::File& file) { take (file.getFullPathName()); }); };
+
+    addAndMakeVisible (frame);
+    addAndMakeVisible (editor);
+    addAndMakeVisible (chooseButton);
+}
+
+void PathField::setPath (const juce::String& newPath)
+{
+    const auto isTyping = editor.getText() != path;
+    path = newPath;
+
+    if (! isTyping)
+        showPath();
+}
+
+void PathField::setPlaceholder (const juce::String& text)
+{
+    editor.setTextToShowWhenEmpty (text, Palette::pageText.withAlpha (0.4f));
+}
+
+void PathField::commit()
+{
+    take (editor.getText().trim());
+}
+
+void PathField::take (const juce::String& newPath)
+{
+    const auto changed = std::exchange (path, newPath) != newPath;
+    showPath();
+
+    if (changed && onPathEntered != nullptr)
+        onPathEntered (newPath);
+}
+
+void PathField::showPath()
+{
+    editor.setText (path, false);
+}
+
+void PathField::resized()
+{
+    auto area = getLocalBounds();
+    chooseButton.setBounds (area.removeFromRight (26).withTrimmedTop (1).withTrimmedBottom (2));
+    area.removeFromRight (6);
+    frame.setBounds (area);
+    editor.setBounds (area.withTrimmedBottom (1));
+}

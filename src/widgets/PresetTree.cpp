@@ -1,0 +1,67 @@
+#include "widgets/PresetTree.h"
+
+#include "core/Paths.h"
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+namespace vortan
+{
+namespace
+{
+/** The same for every spelling of a folder, whichever links lead to it. */
+std::filesystem::path getIdentity (const juce::File& folder)
+{
+    std::error_code error;
+    const std::filesystem::path path { reinterpret_cast<const char8_t*> (folder.getFullPathName().toRawUTF8()) };
+    const auto canonical = std::filesystem::canonical (path, error);
+    return error ? path : canonical;
+}
+
+class Scanner
+{
+public:
+    explicit Scanner (const PresetTree::Source& sourceToScan) : source (sourceToScan) {}
+
+    std::optional<PresetTree> scan (const juce::File& folder)
+    {
+        if (! folder.isDirectory() || ! visited.insert (getIdentity (folder)).second)
+            return std::nullopt;
+
+        PresetTree tree { folder.getFileName(), {}, paths::listFiles (folder, "vzp") };
+
+        if (source.skipFoldersWithoutPresets && tree.presets.isEmpty() && folder != source.root)
+            return std::nullopt;
+
+        for (const auto& entry : paths::listFolders (folder))
+            if (const auto target = entry.getLinkedTarget();
+                ! source.excludedFolderNames.contains (target.getFileName()))
+                if (auto subFolder = scan (target))
+                    tree.subFolders.push_back (std::move (*subFolder));
+
+        return tree;
+    }
+
+private:
+    const PresetTree::Source& source;
+    std::set<std::filesystem::path> visited;
+};
+} // namespace
+
+PresetTree PresetTree::scan (const Source& source)
+{
+    return Scanner (source).scan (source.root).value_or (PresetTree());
+}
+
+juce::Array<juce::File> PresetTree::getAllPresets() const
+{
+    juce::Array<juce::File> all;
+
+    for (const auto& folder : subFolders)
+        all.addArray (folder.getAllPresets());
+
+    all.addArray (presets);
+    return all;
+}
+} // namespace vortan

@@ -1,0 +1,26 @@
+#include "widgets/SectionHeading.h"
+
+#include "widgets/Fonts.h"
+#include "widgets/Palette.h"
+
+namespace
+{
+juce::Font getHeadingFont()
+{
+    return Fonts::bold (14.0f);
+}
+} // namespace
+
+SectionHeading::SectionHeading (const juce::String& text)
+{
+    setTitle (text);
+    setGap (getHeadingFont().getStringWidth (text) + 6);
+}
+
+void SectionHeading::paint (juce::Graphics& g)
+{
+    LabelBracket::paint (g);
+    g.setColour (Palette::pageText);
+    g.setFont (getHeadingFont());
+    g.drawText (getTitle(), getLocalBounds(), juce::Justification::centred);
+}
