@@ -1,5 +1,6 @@
 #include "core/AudioFileReading.h"
 
+#include "core/BareAudioStream.h"
 #include "core/Sanitising.h"
 
 namespace
@@ -12,32 +13,34 @@ bool hasUsableFormat (const juce::AudioFormatReader& reader)
 {
     return (reader.numChannels == 1 || reader.numChannels == 2 || reader.numChannels == 4)
            && reader.sampleRate >= lowestSampleRate && reader.sampleRate <= highestSampleRate
-           && reader.bitsPerSample >= 8 && reader.bitsPerSample <= 32;
+           && reader.bitsPerSample >= 8 && reader.bitsPerSample <= 32 && reader.lengthInSamples > 0
+           && reader.lengthInSamples <= mostFrames;
+}
+
+std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file)
+{
+    juce::AudioFormatManager formatManager;
+    formatManager.registerBasicFormats();
+    auto* format = formatManager.findFormatForFileExtension (file.getFileExtension());
+
+    // The size also keeps out pipes and devices, which report none and could block for ever.
+    if (format == nullptr || ! file.existsAsFile() || file.getSize() <= 0)
+        return nullptr;
+
+    auto stream = format->isCompressed() ? file.createInputStream() : withoutMetadata (file.createInputStream());
+    std::unique_ptr<juce::AudioFormatReader> reader (
+        stream != nullptr ? format->createReaderFor (stream.release(), true) : nullptr);
+
+    // Uncompressed samples that do not fill whole bytes would be read as silence.
+    return reader != nullptr && (format->isCompressed() || reader->bitsPerSample % 8 == 0) ? std::move (reader)
+                                                                                           : nullptr;
 }
 } // namespace
 
 std::unique_ptr<juce::AudioFormatReader> openImpulseResponseFile (const juce::File& file)
 {
-    // The size also keeps out pipes and devices, which report none and could block for ever.
-    const auto fileSize = file.existsAsFile() ? file.getSize() : 0;
-
-    if (fileSize <= 0)
-        return nullptr;
-
-    juce::AudioFormatManager formatManager;
-    formatManager.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formatManager.createReaderFor (file));
-
-    if (reader == nullptr || ! hasUsableFormat (*reader))
-        return nullptr;
-
-    if (! file.hasFileExtension ("flac"))
-    {
-        const auto bytesPerFrame = reader->numChannels * reader->bitsPerSample / 8;
-        reader->lengthInSamples = std::min (reader->lengthInSamples, fileSize / bytesPerFrame);
-    }
-
-    return reader->lengthInSamples > 0 && reader->lengthInSamples <= mostFrames ? std::move (reader) : nullptr;
+    auto reader = createReader (file);
+    return reader != nullptr && hasUsableFormat (*reader) ? std::move (reader) : nullptr;
 }
 
 std::optional<AudioFileContent> readImpulseResponseFile (const juce::File& file)

@@ -1,5 +1,6 @@
 #include "synthesis/room/RoomTree.h"
 
+#include "core/SafeXml.h"
 #include "synthesis/room/RoomMaterials.h"
 
 namespace
@@ -113,6 +114,24 @@ double getRoomValue (const juce::ValueTree& room, RoomKey key)
 void setRoomValue (juce::ValueTree& room, RoomKey key, double value)
 {
     writeValue (room, definitionOf (key), value);
+}
+
+juce::ValueTree parseRoomTree (const juce::String& text)
+{
+    const auto xml = safexml::parse (text);
+
+    if (xml == nullptr)
+        return {};
+
+    // Not ValueTree::fromXml, which allocates whatever size a "base64:" attribute claims.
+    juce::ValueTree stored (xml->getTagName());
+
+    for (const auto* child : xml->getChildIterator())
+        if (child->hasAttribute (valueProperty))
+            stored.appendChild (
+                { child->getTagName(), { { valueProperty, child->getStringAttribute (valueProperty) } } }, nullptr);
+
+    return stored;
 }
 
 void readParameterValues (const juce::ValueTree& stored, juce::ValueTree& room)

@@ -49,6 +49,9 @@ double getRoomValue (const juce::ValueTree& room, RoomKey);
 /** Writes one value of a complete tree, held to its range; one that is not finite becomes the default. */
 void setRoomValue (juce::ValueTree& room, RoomKey, double value);
 
+/** The unchecked tree in a stored room's XML text; an invalid one when the text is not XML. */
+juce::ValueTree parseRoomTree (const juce::String& text);
+
 /** Takes the values that an unchecked tree has into a complete one, and ignores everything else about it. */
 void readParameterValues (const juce::ValueTree& stored, juce::ValueTree& room);
 

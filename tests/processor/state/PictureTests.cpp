@@ -1,8 +1,9 @@
-#include "processor/state/Pictures.h"
 #include "processor/state/pictures/EmbeddedPicture.h"
 #include "processor/state/pictures/PhotoSearch.h"
 #include "processor/state/pictures/PictureDecoding.h"
 #include "services/GlobalSettings.h"
+#include "support/Pictures.h"
+#include "support/RiffChunks.h"
 #include "support/Test.h"
 
 using namespace test;
@@ -12,44 +13,6 @@ namespace
 juce::Image decode (const juce::MemoryBlock& data)
 {
     return decodePicture ({ static_cast<const uint8_t*> (data.getData()), data.getSize() });
-}
-
-juce::MemoryBlock fromBase64 (const char* text)
-{
-    juce::MemoryOutputStream out;
-    juce::Base64::convertFromBase64 (out, text);
-    return out.getMemoryBlock();
-}
-
-juce::MemoryBlock png (int width = 32)
-{
-    return encodePicture (juce::PNGImageFormat(), width);
-}
-
-juce::MemoryBlock jpeg (int width = 32)
-{
-    return encodePicture (juce::JPEGImageFormat(), width);
-}
-
-/** The kinds of file that JUCE does not write, each red on the left and blue on the right. */
-std::vector<juce::MemoryBlock> getSamplePictures()
-{
-    return { png(), jpeg(),
-             // interlaced, with a palette of 2 bits
-             fromBase64 ("iVBORw0KGgoAAAANSUhEUgAAAAsAAAAJAgMAAAHuDQ4oAAAABlBMVEX/AAAAAP9sof2OAAAAHklEQVQI12MQYBBg"
-                         "AAEWBhEwZAwAIVYHFMQgGoKMAVDCBACGnepNAAAAAElFTkSuQmCC"),
-             // 16 bits with alpha
-             fromBase64 ("iVBORw0KGgoAAAANSUhEUgAAAAsAAAAJEAYAAAC09ApuAAAAJUlEQVQoz2P8/5+BgYEBQuIDjIzEqEIAJuKVkgZG"
-                         "DR41mI4GAwBs7gYOyz8rmgAAAABJRU5ErkJggg=="),
-             // progressive
-             fromBase64 ("/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAA0JCgsKCA0LCgsODg0PEyAVExISEyccHhcgLikxMC4pLSwzOko+MzZG"
-                         "NywtQFdBRkxOUlNSMj5aYVpQYEpRUk//2wBDAQ4ODhMREyYVFSZPNS01T09PT09PT09PT09PT09PT09PT09PT09P"
-                         "T09PT09PT09PT09PT09PT09PT09PT09PT0//wgARCAAIACADASIAAhEBAxEB/8QAFgABAQEAAAAAAAAAAAAAAAAA"
-                         "AAQF/8QAFQEBAQAAAAAAAAAAAAAAAAAABgT/2gAMAwEAAhADEAAAAc8RJIAxK//EABQQAQAAAAAAAAAAAAAAAAAA"
-                         "ACD/2gAIAQEAAQUCH//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQMBAT8BP//EABQRAQAAAAAAAAAAAAAAAAAA"
-                         "ABD/2gAIAQIBAT8BP//EABQQAQAAAAAAAAAAAAAAAAAAACD/2gAIAQEABj8CH//EABQQAQAAAAAAAAAAAAAAAAAA"
-                         "ACD/2gAIAQEAAT8hH//aAAwDAQACAAMAAAAQD+//xAAUEQEAAAAAAAAAAAAAAAAAAAAQ/9oACAEDAQE/ED//xAAU"
-                         "EQEAAAAAAAAAAAAAAAAAAAAQ/9oACAECAQE/ED//xAAUEAEAAAAAAAAAAAAAAAAAAAAg/9oACAEBAAE/EB//2Q==") };
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "processor/state/pictures/EmbeddedPicture.h"
 
+#include "core/Chunk.h"
 #include "processor/state/pictures/PictureData.h"
 #include "processor/state/pictures/PictureDecoding.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,20 +11,9 @@ using pictureData::Bytes;
 
 namespace
 {
-constexpr juce::int64 idSize = 4, chunkHeaderSize = 8;
 constexpr juce::int64 maxScannedBytes = 32 << 20;
 constexpr size_t maxPictureBytes = 8 << 20;
 constexpr int maxAttemptsInChunk = 16, maxAttemptsInFile = 32;
-
-struct Chunk
-{
-    juce::uint32 id;
-    juce::int64 start, size; // of the body
-
-    bool is (const char* name) const { return id == juce::ByteOrder::littleEndianInt (name); }
-    juce::int64 getEnd() const { return start + size; }
-    juce::int64 getPaddedEnd() const { return getEnd() + size % 2; }
-};
 
 /** The data from the signature's first occurrence on. A text search does this many times faster than std::search. */
 Bytes skipTo (Bytes signature, Bytes data)
@@ -42,28 +31,21 @@ public:
     juce::Image searchFile()
     {
         constexpr juce::int64 slack = 12; // some writers understate the file's size
-        const auto riff = readChunk (0, std::numeric_limits<juce::int64>::max());
+        const auto riff = Chunk::readHeader (in, 0);
 
         if (! riff || ! riff->is ("RIFF") || (juce::uint32) in.readInt() != juce::ByteOrder::littleEndianInt ("WAVE"))
             return {};
 
         const auto length = in.getTotalLength();
-        const auto end = riff->size >= idSize ? std::min (length, riff->getEnd() + slack) : length;
-        return searchChunks (riff->start + idSize, end, &PictureSearch::searchTopLevelChunk);
+        const auto end = riff->size >= Chunk::idSize ? std::min (length, riff->getEnd() + slack) : length;
+        return searchChunks (riff->start + Chunk::idSize, end, &PictureSearch::searchTopLevelChunk);
     }
 
 private:
     std::optional<Chunk> readChunk (juce::int64 position, juce::int64 end)
     {
-        char header[chunkHeaderSize];
-
-        if (! in.setPosition (position) || in.read (header, chunkHeaderSize) != chunkHeaderSize)
-            return {};
-
-        const Chunk chunk { juce::ByteOrder::littleEndianInt (header), position + chunkHeaderSize,
-                            juce::ByteOrder::littleEndianInt (header + idSize) };
-
-        return chunk.getEnd() <= end ? std::optional (chunk) : std::nullopt;
+        const auto chunk = Chunk::readHeader (in, position);
+        return chunk && chunk->getEnd() <= end ? chunk : std::nullopt;
     }
 
     juce::Image searchChunks (juce::int64 start, juce::int64 end, juce::Image (PictureSearch::*search) (const Chunk&))
@@ -81,7 +63,7 @@ private:
             return {};
 
         if (chunk.is ("LIST"))
-            return searchChunks (chunk.start + idSize, chunk.getEnd(), &PictureSearch::scanChunkForImage);
+            return searchChunks (chunk.start + Chunk::idSize, chunk.getEnd(), &PictureSearch::scanChunkForImage);
 
         return scanChunkForImage (chunk);
     }

@@ -93,7 +93,7 @@ private:
             components.push_back ({ body[i], Nibbles (body[i + 1]), body[i + 2] });
 
         progressive = isProgressive;
-        return std::ranges::all_of (components, [this] (const auto& component) { return isSound (component); });
+        return std::ranges::all_of (components, [this] (const Component& component) { return isSound (component); });
     }
 
     bool isSound (const Component& component) const

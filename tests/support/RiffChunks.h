@@ -1,21 +1,12 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_core/juce_core.h>
 
+#include <string_view>
+
+/** For putting WAV files together byte by byte. */
 namespace test
 {
-/** A file of the given format with a picture that is 24 pixels high, red on the left and blue on the right. */
-inline juce::MemoryBlock encodePicture (juce::ImageFileFormat&& format, int width = 32)
-{
-    juce::Image image (juce::Image::RGB, width, 24, false);
-    image.clear (image.getBounds(), juce::Colours::blue);
-    image.clear (image.getBounds().withWidth (width / 2), juce::Colours::red);
-
-    juce::MemoryOutputStream out;
-    format.writeImageToStream (image, out);
-    return out.getMemoryBlock();
-}
-
 inline juce::MemoryBlock join (std::initializer_list<juce::MemoryBlock> parts)
 {
     juce::MemoryOutputStream out;
