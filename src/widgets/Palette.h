@@ -42,6 +42,8 @@ inline const juce::Colour buttonOn { 0xff3b3b3b };
 
 // Curves and indicators.
 inline const juce::Colour accent { 0xff3d6a8e };
+inline const juce::Colour curveLine { 0xcc588ca4 };
+inline const juce::Colour curveFill { 0x9a3d6a8e };
 inline const juce::Colour indicator { 0xff557b9f };
 inline const juce::Colour grid { 0xff828488 };
 inline const juce::Colour waveform { 0xff828486 };

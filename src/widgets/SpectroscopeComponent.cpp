@@ -23,6 +23,12 @@ void SpectroscopeComponent::setFillColour (juce::Colour newColour)
     repaint();
 }
 
+void SpectroscopeComponent::setAxisInset (float newInset)
+{
+    axisInset = newInset;
+    repaint();
+}
+
 void SpectroscopeComponent::start()
 {
     if (! wanted.exchange (true))
@@ -51,7 +57,7 @@ void SpectroscopeComponent::timerCallback()
 
 juce::Path SpectroscopeComponent::createCurve() const
 {
-    const auto width = (float) getWidth(), height = (float) getHeight();
+    const auto width = (float) getWidth() - 2.0f * axisInset, height = (float) getHeight();
     const auto binHz = (float) sampleRate.load() / SpectrumAnalyser::fftSize;
     const auto& levels = analyser->getLevels();
 
@@ -59,7 +65,7 @@ juce::Path SpectroscopeComponent::createCurve() const
     const auto yFor = [&] (float level)
     { return juce::jmap (juce::Decibels::gainToDecibels (level), bottomDb, topDb, height, 0.0f); };
     const auto xFor = [&] (size_t bin)
-    { return width * juce::mapFromLog10 ((float) bin * binHz, lowestHz, highestHz); };
+    { return axisInset + width * juce::mapFromLog10 ((float) bin * binHz, lowestHz, highestHz); };
 
     juce::Path curve;
     curve.startNewSubPath (std::min (0.0f, xFor (1)), yFor (0.0f));

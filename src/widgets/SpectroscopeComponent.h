@@ -17,6 +17,9 @@ public:
     /** The curve is filled in this colour, and outlined in a lighter one. */
     void setFillColour (juce::Colour);
 
+    /** Draws 20 Hz and 20 kHz this far inside the sides, to line up with a graph that lies over the display. */
+    void setAxisInset (float);
+
     /** The display analyses and draws only between these two. */
     void start();
     void stop();
@@ -40,6 +43,7 @@ private:
     std::atomic<double> sampleRate { 44100.0 };
     std::atomic<bool> wanted { false };
     juce::Colour fillColour;
+    float axisInset = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SpectroscopeComponent)
 };

@@ -1,23 +1,11 @@
 #pragma once
 
+#include "core/Gesture.h"
+#include "core/VortanParameterFloat.h"
 #include "panels/equaliser/DisabledOverlay.h"
 #include "panels/equaliser/FilterGraph.h"
 #include "widgets/SpectroscopeComponent.h"
 #include "widgets/VortanButton.h"
-
-/** The host parameters of one slot's equaliser. */
-struct EqParameterSet
-{
-    struct Band
-    {
-        juce::RangedAudioParameter* frequency = nullptr;
-        juce::RangedAudioParameter* gain = nullptr; ///< Null for the high-pass and the low-pass.
-        juce::RangedAudioParameter* q = nullptr;
-    };
-
-    std::array<Band, numEqBands> bands; ///< High-pass, three peaks, low-pass.
-    juce::RangedAudioParameter* enable = nullptr;
-};
 
 /** The equaliser panel of one slot: the graph over a live spectrum, and the switch.
 
@@ -29,17 +17,19 @@ struct EqParameterSet
 class EQWrapperEditor final : public juce::Component, private FilterGraph::Listener
 {
 public:
+    using Parameters = std::array<vortan::VortanParameterFloat*, eq::numValues>;
+
     EQWrapperEditor();
     ~EQWrapperEditor() override;
 
     /** Binds the panel. The listener, which may be null, receives the lock messages of the switch. */
-    void attachParameters (const EqParameterSet&, juce::ActionListener*);
+    void attachParameters (const Parameters&, juce::RangedAudioParameter& enable, juce::ActionListener*);
 
     /** Shows the parameters' values. Repaints only what changed, and leaves a band alone while it is dragged. */
     void updateFromParameters();
 
     /** The same for values that an LFO has moved. */
-    void updateFromModulatedValues (const EqBands&);
+    void updateFromModulatedValues (const eq::Values&);
 
     /** Locking this button locks the whole equaliser. */
     vortan::VortanButton& getEnableButton() { return enableButton; }
@@ -59,12 +49,11 @@ private:
     void bandEditEnded() override;
 
     void showBand (std::size_t band, const EqBand&);
-    void writeInGesture (juce::RangedAudioParameter*, float plainValue, float shownValue);
+    void writeInGesture (std::size_t valueIndex, float value, float shownValue);
 
-    EqParameterSet parameters;
+    std::optional<Parameters> parameters;
     std::optional<std::size_t> editedBand;
-    juce::Array<juce::RangedAudioParameter*> parametersInGesture;
-    std::atomic<bool> spectrumVisible { false };
+    std::array<std::optional<vortan::Gesture>, eq::numValues> gestures;
 
     FilterGraphLines grid;
     SpectroscopeComponent spectrum;

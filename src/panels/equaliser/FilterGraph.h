@@ -1,10 +1,20 @@
 #pragma once
 
-#include "panels/equaliser/EqBand.h"
+#include "core/EqValues.h"
 #include "panels/equaliser/FilterResponse.h"
 #include "panels/equaliser/ResponsePlot.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+/** The setting of one equaliser band, in plain values. */
+struct EqBand
+{
+    float frequency = 1000.0f; ///< Hz
+    float gainDb = 0.0f;       ///< Stays 0 for the high-pass and the low-pass.
+    float q = 0.71f;
+
+    bool operator== (const EqBand&) const = default;
+};
 
 /** The summed response of the five equaliser bands, with a handle for each.
 
@@ -32,7 +42,7 @@ public:
         float maxGainDb = 0.0f;        ///< It moves this far above and below 0 dB.
     };
 
-    FilterGraph (Listener&, const std::array<BandLimits, numEqBands>&);
+    FilterGraph (Listener&, const std::array<BandLimits, eq::numBands>&);
     ~FilterGraph() override;
 
     /** Moves the band's handle and redraws its response. */
@@ -60,8 +70,8 @@ private:
                        juce::Colour fill) const;
 
     Listener& listener;
-    std::array<FilterResponse, numEqBands> responses;
-    std::array<std::unique_ptr<FilterControl>, numEqBands> controls;
+    std::array<FilterResponse, eq::numBands> responses;
+    std::array<std::unique_ptr<FilterControl>, eq::numBands> controls;
     std::optional<std::size_t> highlightedBand;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterGraph)

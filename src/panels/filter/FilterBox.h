@@ -34,6 +34,9 @@ public:
 
     void paint (juce::Graphics&) override;
 
+    /** Leaves the combo box's text label without a size. */
+    void resized() override {}
+
 private:
     struct Picture
     {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "core/Gesture.h"
+#include "widgets/LockableControl.h"
 
 /** Shows one cycle of an LFO. Dragging sideways changes its start phase, the wheel or a click its shape.
 
     The box writes the phase parameter itself. A new shape is reported by a change message, which the owner answers
-    by writing getShape(). The right-click menu sends the lock messages. Message thread only.
+    by writing getShape(). The box's lock stands for the wave and the phase together. Message thread only.
 */
 class LFOBoxComponent final : public juce::Component,
                               public juce::ChangeBroadcaster,
-                              public juce::ActionBroadcaster,
+                              public vortan::LockableControl,
                               private juce::Timer
 {
 public:
@@ -23,26 +23,42 @@ public:
     };
 
     LFOBoxComponent();
-    ~LFOBoxComponent() override;
 
+    /** The box starts without a frame, and with its curve in the accent colour. */
     void setBoxColour (BoxColour, juce::Colour);
+
     void setPhaseParameter (juce::RangedAudioParameter*);
 
     /** Shows the parameters' values, unless the user has just changed the box and they may not have caught up.
-        @param phase  a fraction of the cycle
+        Repaints only on a change.
     */
     void setShapeAndPhase (int shape, float phase);
 
     /** The index of the wave parameter's choice. */
-    int getShape() const;
+    int getShape() const noexcept { return shape; }
 
     /** A fraction of the cycle, as the phase parameter holds it. */
-    float getPhase() const;
+    float getPhase() const noexcept { return phase; }
 
-    /** The lock stands for the LFO's wave and phase together. */
-    void setLocked (bool);
-    bool isLocked() const;
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
 private:
-    void timerCallback() override;
+    void timerCallback() override { stopTimer(); }
+
+    juce::Colour getBoxColour (BoxColour id) const { return colours[static_cast<std::size_t> (id)]; }
+    void show (int newShape, float newPhase);
+    void chooseShape (int newShape);
+    juce::PopupMenu buildShapeMenu();
+
+    std::array<juce::Colour, 4> colours;
+    int shape = 0;
+    float phase = 0.0f;
+    std::optional<float> phaseAtPress; ///< Set while the button that drags is down.
+    std::optional<vortan::Gesture> gesture;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LFOBoxComponent)
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "panels/routing/ConvolutionModeGrahpic.h"
+#include "widgets/LabelBracket.h"
+#include "widgets/VortanButton.h"
+#include "widgets/VortanKnob.h"
 
 class Vyrmoth2AudioProcessor;
 
@@ -13,7 +16,6 @@ class RoutingWindow final : public juce::Component, public juce::ChangeBroadcast
 {
 public:
     explicit RoutingWindow (Vyrmoth2AudioProcessor&);
-    ~RoutingWindow() override;
 
     /** Takes the index of the "Convolution Mode" choice. Does nothing if that is the mode shown, unless forced. */
     void setMode (int mode, bool force = false);
@@ -21,6 +23,32 @@ public:
     /** Brings the boxes, and the knobs that the user is not holding, up to date. */
     void refresh();
 
+    void fadeIn();
     void fadeOut();
+
+    /** Fades out and sends the change message. */
     void close();
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void mouseDown (const juce::MouseEvent&) override;
+
+private:
+    /** Balance, mix and output. */
+    using KnobRow = std::array<vortan::VortanKnob, 3>;
+
+    LabelBracket& getBracket (std::size_t slot);
+    void paintGrid (juce::Graphics&) const;
+
+    Vyrmoth2AudioProcessor& processor;
+    int currentMode = -1;
+
+    ConvolutionModeGrahpic graphic;
+    std::array<KnobRow, 2> knobRows;
+    LabelBracket upperBracket;
+    LabelBracketReversed lowerBracket;
+    vortan::VortanButton closeButton;
+    juce::ComponentAnimator animator;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RoutingWindow)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/Dialogs.h"
 #include "widgets/FadeAudioThumbnailComponent.h"
 
 class Vyrmoth2AudioProcessor;
@@ -27,9 +28,6 @@ public:
     /** Veils the waveform while the slot is switched off. Repaints only on a change. */
     void setOverlayShown (bool);
 
-    /** The right-click menu. Its actions do nothing once the panel is gone. */
-    juce::PopupMenu buildMenu();
-
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void fileDragEnter (const juce::StringArray& files, int x, int y) override;
     void fileDragExit (const juce::StringArray& files) override;
@@ -43,12 +41,8 @@ private:
     class LeftRightLabels final : public juce::Component
     {
     public:
-        /** No files, no hint. */
-        void showHintFor (int numFiles);
+        void setHint (const juce::String&);
         void paint (juce::Graphics&) override;
-
-    private:
-        juce::String hint;
     };
 
     class AnotherDisabledOverlay final : public juce::Component
@@ -58,7 +52,7 @@ private:
     };
 
     juce::File getRequestedFile() const;
-    void showInFolder();
+    void showInFolder() const;
     void chooseFile();
     void unload();
 
@@ -69,7 +63,7 @@ private:
     vortan::FadeAudioThumbnailComponent thumbnail;
     AnotherDisabledOverlay overlay;
     LeftRightLabels labels;
-    std::unique_ptr<juce::FileChooser> chooser;
+    Dialogs dialogs { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WaveformWindow)
 };
