@@ -45,7 +45,8 @@ public:
         if (countdown <= 0)
             return target;
 
-        current = --countdown > 0 ? current + step : target;
+        // Counted back from the target, so that rounding errors cannot add up over a long ramp.
+        current = target - step * (float) --countdown;
         return current;
     }
 

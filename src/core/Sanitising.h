@@ -7,9 +7,13 @@ namespace vortan
 /** Far above any real signal (+100 dB), yet low enough that two convolutions in series cannot overflow. */
 inline constexpr float largestSaneSample = 1.0e5f;
 
-/** Makes a sample that is not finite 0, and limits every other to plus or minus `limit`. */
-inline void sanitise (juce::AudioBuffer<float>& buffer, float limit = largestSaneSample) noexcept
+/** Makes a sample that is not finite 0, and limits every other to plus or minus `limit`.
+    @returns true if every sample was finite
+*/
+inline bool sanitise (juce::AudioBuffer<float>& buffer, float limit = largestSaneSample) noexcept
 {
+    auto allFinite = true;
+
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
     {
         auto* samples = buffer.getWritePointer (channel);
@@ -20,9 +24,14 @@ inline void sanitise (juce::AudioBuffer<float>& buffer, float limit = largestSan
         for (int i = 0; i < buffer.getNumSamples(); ++i)
             numOutside += std::abs (samples[i]) <= limit ? 0 : 1;
 
-        if (numOutside > 0)
-            for (int i = 0; i < buffer.getNumSamples(); ++i)
-                samples[i] = std::isfinite (samples[i]) ? std::clamp (samples[i], -limit, limit) : 0.0f;
+        for (int i = 0; numOutside > 0 && i < buffer.getNumSamples(); ++i)
+        {
+            const auto isFinite = std::isfinite (samples[i]);
+            samples[i] = isFinite ? std::clamp (samples[i], -limit, limit) : 0.0f;
+            allFinite &= isFinite;
+        }
     }
+
+    return allFinite;
 }
 } // namespace vortan

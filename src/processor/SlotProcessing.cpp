@@ -1,0 +1,156 @@
+#include "core/Interpolation.h"
+#include "core/StereoLaws.h"
+#include "processor/AudioPath.h"
+#include "processor/loading/Loading.h"
+
+namespace
+{
+using Signal = std::span<const float>;
+
+/** What a slot's two LFOs move during a block. A signal is empty where none does. */
+struct SlotModulation
+{
+    SlotEqState::Modulations equaliser;
+    SlotFilter::Modulation filter;
+    Signal balance, mix, output;
+    bool movesEqualiser = false;
+};
+
+/** On the equaliser both LFOs add up; anywhere else the second replaces the first. */
+SlotModulation routeLfos (int slot, const HostParameters& parameters,
+                          const std::array<Signal, numLfos>& signals) noexcept
+{
+    SlotModulation modulation;
+
+    for (int source = 0; source < numLfos / numSlots; ++source)
+    {
+        const auto lfo = slot + source * numSlots;
+        const auto destination = parameters.lfos[lfo].destination->getIndex();
+        const auto signal = signals[lfo];
+
+        if (signal.empty())
+            continue;
+
+        if (destination < (int) eq::numValues)
+        {
+            modulation.equaliser[source] = { (size_t) destination, signal };
+            modulation.movesEqualiser = true;
+        }
+
+        switch ((LfoDestination) destination)
+        {
+            case LfoDestination::filterCutoff: modulation.filter.cutoff = signal; break;
+            case LfoDestination::filterResonance: modulation.filter.resonance = signal; break;
+            case LfoDestination::balance: modulation.balance = signal; break;
+            case LfoDestination::mix: modulation.mix = signal; break;
+            case LfoDestination::output: modulation.output = signal; break;
+        }
+    }
+
+    return modulation;
+}
+
+/** Calls process (index, value) for every sample, with the parameter's normalised value moved by the LFO. */
+template <typename Process>
+void forEachModulated (vortan::VortanParameterFloat& parameter, Signal lfo, Process process) noexcept
+{
+    parameter.updateSmoothers();
+
+    for (size_t i = 0; i < lfo.size(); ++i)
+        process (i, vortan::clamp01 (parameter.getNormalisedSmoother().getNextValue() + lfo[i]));
+
+    parameter.getPlainSmoother().snapToTarget();
+}
+
+void applyOutput (StereoBlock block, vortan::VortanParameterFloat& output, Signal lfo) noexcept
+{
+    if (lfo.empty())
+        return output.applyGainRamp (block.left, block.right);
+
+    forEachModulated (output, lfo,
+                      [&] (size_t i, float value)
+                      {
+                          const auto gain = output.convertFrom0to1 (value);
+                          block.left[i] *= gain;
+                          block.right[i] *= gain;
+                      });
+}
+
+void applyBalance (StereoBlock block, vortan::VortanParameterFloat& balance, Signal lfo) noexcept
+{
+    if (lfo.empty())
+        return balance.applyBalance (block.left, block.right);
+
+    forEachModulated (balance, lfo,
+                      [&] (size_t i, float value) { vortan::balanceFrame (block.left[i], block.right[i], value); });
+}
+
+void applyMix (StereoBlock block, StereoBlock dry, vortan::VortanParameterFloat& mix, Signal lfo) noexcept
+{
+    if (lfo.empty())
+        return mix.applyMix (dry.left, dry.right, block.left, block.right);
+
+    forEachModulated (mix, lfo,
+                      [&] (size_t i, float value)
+                      {
+                          block.left[i] = vortan::blend (dry.left[i], block.left[i], value);
+                          block.right[i] = vortan::blend (dry.right[i], block.right[i], value);
+                      });
+}
+} // namespace
+
+/** In "SERIAL" slot 1 always passes its input, or slot 2 would have none. */
+bool Vyrmoth2AudioProcessor::isMutedWhenBypassed (int slot) const noexcept
+{
+    return settings.muteIRWhenBypassed && ! (slot == 0 && parameters.getConvolutionMode() == ConvolutionMode::serial);
+}
+
+/** Turns the slot's input into its output, in place. */
+void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
+{
+    const auto& values = parameters.slots[slot];
+    auto& chain = audioPath->slots[slot];
+
+    if (chain.bypassFader.isFullyBypassed())
+    {
+        if (isMutedWhenBypassed (slot))
+            block.clear();
+
+        eqModulated[slot] = false;
+        chain.equaliser.snapToTargets();
+        chain.equaliser.reset();
+        return;
+    }
+
+    const auto numSamples = block.getNumSamples();
+    const auto dry = StereoBlock::of (audioPath->slotDryBuffer, numSamples);
+    const auto modulation = routeLfos (slot, parameters, audioPath->lfoSignals);
+    const auto filterMode = values.getFilterMode();
+    auto buffer = block.asBuffer();
+
+    dry.copyFrom (block);
+    eqModulated[slot] = modulation.movesEqualiser;
+    chain.preDelayLine.process (block);
+
+    if (filterMode == FilterMode::preIR)
+        chain.filter.process (block, values.filterEnable->getUpdatedSmoother(), modulation.filter);
+
+    advanceSlotLoad (slot);
+    engines[slot].process (buffer, numSamples, values.irBypass->getUpdatedSmoother());
+    loading->fades[slot].apply (buffer, numSamples);
+
+    chain.equaliser.processBlock (block, values.eqEnable->getUpdatedSmoother(), modulation.equaliser);
+
+    if (filterMode == FilterMode::postIR)
+        chain.filter.process (block, values.filterEnable->getUpdatedSmoother(), modulation.filter);
+
+    applyOutput (block, *values.output, modulation.output);
+    applyBalance (block, *values.balance, modulation.balance);
+    applyMix (block, dry, *values.mix, modulation.mix);
+
+    // A slot that will be muted fades to silence, and not to its input only to be cut off there.
+    if (isMutedWhenBypassed (slot))
+        dry.clear();
+
+    chain.bypassFader.process (buffer, audioPath->slotDryBuffer, numSamples);
+}

@@ -1,0 +1,152 @@
+#include "processor/Vyrmoth2AudioProcessor.h"
+
+#include "processor/AudioPath.h"
+#include "processor/loading/Loading.h"
+
+namespace
+{
+constexpr int idleTickMs = 200;
+
+/** The timer stands in for the audio thread 1.2 s after the last block, and from then on every 2.2 s. */
+constexpr int idleTicksBeforeActing = 5;
+
+constexpr double bypassFadeMs = 20.0;
+} // namespace
+
+Vyrmoth2AudioProcessor::Vyrmoth2AudioProcessor()
+    : parameters (HostParameters::addTo (
+        *this, [this] (const juce::String& name, float normalised) { parameterValueChanged (name, normalised); },
+        settings, engines)),
+      audioPath (std::make_unique<AudioPath> (parameters)),
+      loading (std::make_unique<Loading>())
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+        loading->loaderThreads[slot].bind ([this, slot] { loadSlotImpulseResponse (slot, false); });
+
+    loadGlobalSettings();
+
+    // Some hosts send a block before they have prepared.
+    prepareAudioPath();
+    startTimer (idleTickMs);
+}
+
+Vyrmoth2AudioProcessor::~Vyrmoth2AudioProcessor()
+{
+    stopTimer();
+    cancelPendingUpdate();
+
+    for (auto& loader : loading->loaderThreads)
+        platform::joinThread (loader);
+}
+
+void Vyrmoth2AudioProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
+{
+    const juce::ScopedLock lock (getCallbackLock());
+
+    sampleRate = newSampleRate > 0.0 ? newSampleRate : defaultSampleRate;
+    blockSize = maximumBlockSize > 0 ? maximumBlockSize : defaultBlockSize;
+    prepareAudioPath();
+
+    if (newSampleRate > 0.0 && maximumBlockSize > 0)
+    {
+        const auto rateChanged = std::exchange (audioPath->lastPreparedSampleRate, newSampleRate) != newSampleRate;
+        const auto sizeChanged = std::exchange (audioPath->lastPreparedBlockSize, maximumBlockSize) != maximumBlockSize;
+        loadWhileSilent (rateChanged || sizeChanged);
+    }
+}
+
+/** Sizes and times everything for the host's settings, and leaves it at the parameters' values with no glide ahead. */
+void Vyrmoth2AudioProcessor::prepareAudioPath()
+{
+    const auto rate = sampleRate.load();
+    const auto size = blockSize.load();
+    auto& path = *audioPath;
+
+    for (auto* buffer : { &path.monoBuffer, &path.dryBuffer, &path.slotDryBuffer })
+        buffer->setSize (2, size);
+
+    for (auto& slot : path.slots)
+    {
+        slot.buffer.setSize (2, size);
+        slot.preDelayLine.prepare (rate);
+        slot.filter.prepare (rate);
+        slot.equaliser.prepare (rate);
+    }
+
+    path.lfoBuffers.setSize (numLfos, size);
+    path.effects.prepare (rate, size);
+
+    followIrLink();
+    pushParametersToSlots();
+
+    for (auto& slot : path.slots)
+    {
+        slot.preDelayLine.snapToTarget();
+        slot.filter.reset();
+        slot.equaliser.snapToTargets();
+        slot.bypassFader.setRampTime (rate, bypassFadeMs);
+    }
+
+    for (auto& lfo : path.lfos)
+        lfo.prepare (rate);
+
+    for (auto& player : previewPlayers)
+        player.setHostSampleRate (rate);
+
+    bypassFader.setRampTime (rate, bypassFadeMs);
+    parameters.prepareSmoothers (rate);
+    updateIrLoadFades();
+}
+
+void Vyrmoth2AudioProcessor::reset()
+{
+    const juce::ScopedLock lock (getCallbackLock());
+    audioPath->effects.reset();
+}
+
+/** While the host sends no audio, this lets changed parameters reach the engines and requested files load. */
+void Vyrmoth2AudioProcessor::timerCallback()
+{
+    if (++idleTicks <= idleTicksBeforeActing)
+        return;
+
+    const juce::ScopedLock lock (getCallbackLock());
+
+    // A block may have come, or ended, while we waited for the lock.
+    if (idleTicks <= idleTicksBeforeActing)
+        return;
+
+    idleTicks = -idleTicksBeforeActing;
+    followIrLink();
+    pushParametersToSlots();
+    loadWhileSilent (false);
+}
+
+void Vyrmoth2AudioProcessor::setPreview (int slot, bool shouldPlay)
+{
+    auto response = engines[slot].getPreparedIR();
+    const juce::ScopedLock lock (getCallbackLock());
+
+    if (shouldPlay)
+        previewPlayers[slot].startBuffer (std::move (response));
+    else
+        previewPlayers[slot].rewind();
+
+    audioPath->slots[slot].previewResetPending = shouldPlay;
+    previewActive[slot] = shouldPlay;
+}
+
+SlotFilter::Targets Vyrmoth2AudioProcessor::getFilterTargets (int slot) const noexcept
+{
+    return audioPath->slots[slot].filter.getTargets();
+}
+
+eq::Values Vyrmoth2AudioProcessor::getEqTargets (int slot) const noexcept
+{
+    return audioPath->slots[slot].equaliser.getCurrentTargets();
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new Vyrmoth2AudioProcessor;
+}

@@ -1,0 +1,57 @@
+#include "processor/dsp/EffectChain.h"
+
+#include "processor/parameters/Units.h"
+
+void EffectChain::prepare (double sampleRate, int maximumBlockSize)
+{
+    const juce::dsp::ProcessSpec format { sampleRate, (juce::uint32) maximumBlockSize, 2 };
+    compressor.prepare (format);
+    chorus.prepare (format);
+    phaser.prepare (format);
+
+    pushParameters();
+    waveshaper.prepare (sampleRate);
+    reset();
+}
+
+void EffectChain::pushParameters() noexcept
+{
+    const auto threshold = parameters.compressor.threshold->get();
+    compressor.setThreshold (threshold * units::lowestThresholdDb);
+    compressor.setRatio (parameters.compressor.ratio->get());
+    compressor.setAttack (units::attackMs (parameters.compressor.attack->get()));
+    compressor.setRelease (units::releaseMs (parameters.compressor.release->get()));
+    makeUpGain = 1.0f + 14.0f * threshold * threshold;
+
+    chorus.setParameters (parameters.chorus);
+    phaser.setParameters (parameters.phaser);
+    waveshaper.setTargets (parameters.waveshaper.shape->get(), parameters.waveshaper.ceiling->get());
+}
+
+void EffectChain::reset() noexcept
+{
+    compressor.reset();
+    chorus.reset();
+    phaser.reset();
+}
+
+void EffectChain::process (StereoBlock block) noexcept
+{
+    if (parameters.compressor.enable->get())
+        compress (block);
+
+    chorus.process (block);
+    phaser.process (block);
+
+    if (parameters.waveshaper.enable->get())
+        waveshaper.process (block, *parameters.waveshaper.mix);
+}
+
+void EffectChain::compress (StereoBlock block) noexcept
+{
+    for (size_t i = 0; i < block.size(); ++i)
+    {
+        block.left[i] = compressor.processSample (0, block.left[i]) * makeUpGain;
+        block.right[i] = compressor.processSample (1, block.right[i]) * makeUpGain;
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "processor/dsp/ModulationEffect.h"
+#include "processor/dsp/Waveshaper.h"
+
+/** What follows the slots: compressor, chorus, phaser and waveshaper.
+    For the audio thread, or whoever holds the callback lock.
+*/
+class EffectChain
+{
+public:
+    explicit EffectChain (const HostParameters& hostParameters) noexcept : parameters (hostParameters) {}
+
+    /** Leaves every effect at its parameters' values. */
+    void prepare (double sampleRate, int maximumBlockSize);
+
+    /** Glides to the parameters' values. */
+    void pushParameters() noexcept;
+
+    /** Forgets the signal so far. */
+    void reset() noexcept;
+
+    void process (StereoBlock) noexcept;
+
+private:
+    void compress (StereoBlock) noexcept;
+
+    const HostParameters& parameters;
+    juce::dsp::Compressor<float> compressor;
+    float makeUpGain = 1.0f;
+    ModulationEffect<juce::dsp::Chorus<float>> chorus;
+    ModulationEffect<juce::dsp::Phaser<float>> phaser;
+    Waveshaper waveshaper;
+};

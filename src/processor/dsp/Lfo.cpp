@@ -1,0 +1,119 @@
+#include "processor/dsp/Lfo.h"
+
+namespace
+{
+constexpr auto pi = juce::MathConstants<double>::pi;
+constexpr auto twoPi = juce::MathConstants<double>::twoPi;
+} // namespace
+
+Lfo::Lfo()
+{
+    // The glide keeps this length in samples at every rate.
+    frequencySmoother.reset (sampleRate, 0.05);
+    prepare (sampleRate);
+}
+
+void Lfo::prepare (double newSampleRate)
+{
+    sampleRate = newSampleRate;
+    radiansPerHertz = twoPi / sampleRate;
+    frequencySmoother.snapToTarget();
+    depthSmoother.reset (sampleRate);
+    shapeFilter.prepare ({ sampleRate, 1, 1 });
+    updateShapeFilter();
+    resetPhase (0.0);
+}
+
+void Lfo::setFrequency (double hertz) noexcept
+{
+    if ((float) hertz == frequencySmoother.getTarget())
+        return;
+
+    frequencySmoother.setTarget ((float) hertz);
+    updateShapeFilter();
+}
+
+void Lfo::updateShapeFilter() noexcept
+{
+    shapeFilter.setCutoffFrequency (
+        std::min (std::max (2.0 / frequencySmoother.getTarget(), 0.0001), 0.4999 * sampleRate));
+}
+
+void Lfo::resetPhase (double newPhase) noexcept
+{
+    phase = newPhase > 0.0 ? std::fmod (newPhase, twoPi) : 0.0;
+}
+
+float Lfo::getNextSample() noexcept
+{
+    const auto value = shape == Shape::sampleAndHold ? getHeldValue()
+                       : shape == Shape::randomShape ? getRandomShapeValue()
+                                                     : getPlainValue (shape);
+
+    phase += frequencySmoother.getNextValue() * radiansPerHertz;
+
+    if (phase >= twoPi)
+        resetPhase (phase);
+
+    return value;
+}
+
+void Lfo::render (std::span<float> destination) noexcept
+{
+    for (auto& sample : destination)
+        sample = getNextSample() * depthSmoother.getNextValue();
+}
+
+bool Lfo::isSquareHigh() const noexcept
+{
+    return phase < pulseWidth * twoPi;
+}
+
+bool Lfo::passedSquareEdge() noexcept
+{
+    return std::exchange (squareWasHigh, isSquareHigh()) != isSquareHigh();
+}
+
+float Lfo::getPlainValue (Shape plainShape) const noexcept
+{
+    switch (plainShape)
+    {
+        case Shape::sine: return (float) std::sin (phase);
+        case Shape::triangle: return (float) (1.0 - std::abs (std::fmod (phase / pi + 0.5, 2.0) * 2.0 - 2.0));
+        case Shape::sawUp: return (float) (phase / pi - 1.0);
+        case Shape::sawDown: return -getPlainValue (Shape::sawUp);
+        case Shape::square: return isSquareHigh() ? 1.0f : -1.0f;
+        case Shape::halfCosineUp: return -getPlainValue (Shape::halfCosineDown);
+        case Shape::halfCosineDown: return (float) std::cos (0.5 * phase);
+        case Shape::exponentialUp: return -getPlainValue (Shape::exponentialDown);
+        case Shape::exponentialDown: return (float) (2.0 * std::pow (phase + 1.0, -phase) - 1.0);
+        case Shape::sampleAndHold:
+        case Shape::randomShape: break;
+    }
+
+    return 0.0f;
+}
+
+float Lfo::getHeldValue() noexcept
+{
+    if (passedSquareEdge())
+        for (const auto previous = heldValue; heldValue == previous;)
+            heldValue = 2.0f * random.nextFloat() - 1.0f;
+
+    return heldValue;
+}
+
+float Lfo::getRandomShapeValue() noexcept
+{
+    using enum Shape;
+    constexpr std::array candidates { sawUp,         sawDown,         sine, halfCosineUp, halfCosineDown,
+                                      exponentialUp, exponentialDown, sine };
+
+    if (passedSquareEdge())
+    {
+        drawnShape = candidates[(size_t) random.nextInt ((int) candidates.size())];
+        phase = random.nextFloat() * 0.99 * twoPi;
+    }
+
+    return (float) shapeFilter.processSample (0, getPlainValue (drawnShape));
+}

@@ -1,0 +1,132 @@
+#include "processor/dsp/SlotEqState.h"
+
+#include "core/Interpolation.h"
+#include "core/StereoLaws.h"
+
+namespace
+{
+/** The curves of the parameters' own ranges, except that an LFO can take the high-pass down to 1 Hz. */
+float toPlain (size_t index, float normalised) noexcept
+{
+    using vortan::linearInterpolate;
+
+    const auto x = vortan::clamp01 (normalised);
+    const auto band = index < eq::frequencyIndex (1) ? eq::highPass : (index + 1) / 3;
+
+    if (index == eq::frequencyIndex (band))
+        return linearInterpolate (juce::square (x * x), band == eq::highPass ? 1.0f : 20.0f, 20000.0f);
+
+    return index == eq::qIndex (band) ? linearInterpolate (x * x, 0.1f, 10.0f) : linearInterpolate (x, -24.0f, 24.0f);
+}
+} // namespace
+
+void SlotEqState::prepare (double sampleRate) noexcept
+{
+    for (auto& section : sections)
+        section.prepare (sampleRate);
+}
+
+void SlotEqState::setTargets (const eq::Values& plain, const eq::Values& normalised) noexcept
+{
+    baseValues = plain;
+    normalisedValues = normalised;
+
+    if (! wasModulated)
+        aimAt (baseValues);
+}
+
+void SlotEqState::snapToTargets() noexcept
+{
+    aimAt (baseValues);
+
+    for (auto& section : sections)
+        section.snapToTargets();
+}
+
+void SlotEqState::reset() noexcept
+{
+    for (auto& section : sections)
+        section.reset();
+}
+
+eq::Values SlotEqState::getCurrentTargets() const noexcept
+{
+    eq::Values values;
+    std::ranges::transform (currentTargets, values.begin(), [] (const auto& target) { return target.load(); });
+    return values;
+}
+
+void SlotEqState::aimAt (const eq::Values& values) noexcept
+{
+    for (size_t band = 0; band < eq::numBands; ++band)
+        sections[band].setTargets (values[eq::frequencyIndex (band)], values[eq::qIndex (band)],
+                                   eq::isPeak (band) ? values[eq::gainIndex (band)] : 0.0f);
+
+    for (size_t i = 0; i < eq::numValues; ++i)
+        currentTargets[i].store (values[i], std::memory_order_relaxed);
+}
+
+eq::Values SlotEqState::getModulatedValues (const Modulations& modulations, size_t sampleIndex) const noexcept
+{
+    auto normalised = normalisedValues;
+    auto values = baseValues;
+
+    for (const auto& [target, signal] : modulations)
+    {
+        if (! signal.empty())
+        {
+            normalised[target] += signal[sampleIndex];
+            values[target] = toPlain (target, normalised[target]);
+        }
+    }
+
+    return values;
+}
+
+void SlotEqState::processBlock (StereoBlock block, LinearSmoother& enable, const Modulations& modulations) noexcept
+{
+    const auto isModulated = std::ranges::any_of (modulations, [] (const auto& m) { return ! m.signal.empty(); });
+
+    if (std::exchange (wasModulated, isModulated) && ! isModulated)
+        aimAt (baseValues);
+
+    if (! enable.isRamping() && enable.getTarget() <= 0.0f)
+        return;
+
+    if (! isModulated && ! enable.isRamping())
+    {
+        processSections (block);
+        return;
+    }
+
+    for (size_t start = 0; start < block.size(); start += modulationInterval)
+    {
+        const auto length = std::min (modulationInterval, block.size() - start);
+
+        if (isModulated)
+            aimAt (getModulatedValues (modulations, start));
+
+        processCrossfaded ({ block.left.subspan (start, length), block.right.subspan (start, length) }, enable);
+    }
+}
+
+void SlotEqState::processSections (StereoBlock block) noexcept
+{
+    for (auto& section : sections)
+        section.process (block);
+}
+
+void SlotEqState::processCrossfaded (StereoBlock chunk, LinearSmoother& enable) noexcept
+{
+    std::array<float, modulationInterval> dryLeft, dryRight;
+    StereoBlock { dryLeft, dryRight }.copyFrom (chunk);
+
+    processSections (chunk);
+
+    for (size_t i = 0; i < chunk.size(); ++i)
+    {
+        const auto share = enable.getNextValue();
+        chunk.left[i] = vortan::blend (dryLeft[i], chunk.left[i], share);
+        chunk.right[i] = vortan::blend (dryRight[i], chunk.right[i], share);
+    }
+}

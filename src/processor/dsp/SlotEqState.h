@@ -1,0 +1,54 @@
+#pragma once
+
+#include "processor/dsp/EqSection.h"
+#include "processor/dsp/EqValues.h"
+
+#include <atomic>
+
+/** The five-band equaliser of one slot, two of whose values LFOs can move.
+    For the audio thread, or whoever holds the callback lock, except where noted.
+*/
+class SlotEqState
+{
+public:
+    /** What one LFO does to the equaliser during a block. */
+    struct Modulation
+    {
+        size_t target = 0;             ///< The index of the value that it moves.
+        std::span<const float> signal; ///< Added to the normalised value; empty when the LFO moves none.
+    };
+
+    using Modulations = std::array<Modulation, 2>;
+
+    void prepare (double sampleRate) noexcept;
+
+    /** The values without modulation. The LFOs swing about the normalised ones. */
+    void setTargets (const eq::Values& plain, const eq::Values& normalised) noexcept;
+
+    void snapToTargets() noexcept;
+
+    /** Forgets the signal so far. */
+    void reset() noexcept;
+
+    /** `enable` crossfades between the dry signal (0) and the equalised one (1). */
+    void processBlock (StereoBlock, LinearSmoother& enable, const Modulations&) noexcept;
+
+    /** The plain values that the bands are heading for, modulation included. Any thread. */
+    eq::Values getCurrentTargets() const noexcept;
+
+private:
+    static constexpr size_t modulationInterval = 8;
+
+    void aimAt (const eq::Values&) noexcept;
+    eq::Values getModulatedValues (const Modulations&, size_t sampleIndex) const noexcept;
+    void processSections (StereoBlock) noexcept;
+    void processCrossfaded (StereoBlock, LinearSmoother& enable) noexcept;
+
+    std::array<EqSection, eq::numBands> sections { EqSection (EqSection::Type::highPass),
+                                                   EqSection (EqSection::Type::peak), EqSection (EqSection::Type::peak),
+                                                   EqSection (EqSection::Type::peak),
+                                                   EqSection (EqSection::Type::lowPass) };
+    eq::Values baseValues {}, normalisedValues {};
+    std::array<std::atomic<float>, eq::numValues> currentTargets {};
+    bool wasModulated = false;
+};

@@ -1,0 +1,134 @@
+#include "core/Paths.h"
+#include "processor/loading/Loading.h"
+
+namespace
+{
+constexpr int trueStereoChannels = 4;
+
+/** The responses of one input (0 left, 1 right) of a four-channel file, at the left and the right output. */
+AudioFileContent getHalf (const AudioFileContent& set, int input)
+{
+    const auto length = set.samples.getNumSamples();
+    AudioFileContent half { { 2, length }, set.sampleRate };
+
+    for (int channel = 0; channel < 2; ++channel)
+        half.samples.copyFrom (channel, 0, set.samples, 2 * input + channel, 0, length);
+
+    return half;
+}
+} // namespace
+
+/** Brings the slot's engine in line with its requested path, on the calling thread. */
+void Vyrmoth2AudioProcessor::loadSlotImpulseResponse (int slot, bool force)
+{
+    const std::scoped_lock reading (loading->readerBusy[slot]);
+    std::unique_lock requests (loading->requestLock);
+
+    const auto path = requestedIrPath[slot].load();
+    const auto isUpToDate =
+        loadedIrPath[slot].exchange (path) == path && (path.isNotEmpty() || ! engines[slot].isLoaded());
+    requests.unlock();
+
+    if (slot == 1 && paths::isTrueStereoQuad (path))
+    {
+        loadSecondHalf();
+        return;
+    }
+
+    if (isUpToDate && ! force)
+        return;
+
+    const auto file = paths::resolve (path);
+    auto content = readImpulseResponseFile (file);
+    const auto isTrueStereoSet = content && content->samples.getNumChannels() == trueStereoChannels;
+
+    if (isTrueStereoSet && loadTrueStereoSet (slot, path, *content))
+        return;
+
+    const auto isLoaded = content && ! isTrueStereoSet && loadEngine (slot, std::move (*content));
+
+    if (! isLoaded)
+        engines[slot].stop();
+
+    // A missing file may come back, and keeps its place in the project. An unreadable one does not.
+    const auto isUnreadable = ! isLoaded && file.existsAsFile();
+    requests.lock();
+
+    if (loadedIrPath[slot].load() != path || requestedIrPath[slot].load() != path)
+        return;
+
+    if (isUnreadable)
+    {
+        requestedIrPath[slot].store ({});
+        loadedIrPath[slot].store ({});
+    }
+
+    if (slot == 0 && loading->slotsArePaired)
+        requestLoad (1, {});
+}
+
+/** Slot 1 takes the first half now. The second goes to slot 2 as a request, so that it too changes behind a fade. */
+bool Vyrmoth2AudioProcessor::loadTrueStereoSet (int slot, const juce::String& path, const AudioFileContent& set)
+try
+{
+    if (slot == 0 && ! loadEngine (0, getHalf (set, 0)))
+        return false;
+
+    auto half = getHalf (set, 1);
+    std::unique_lock requests (loading->requestLock);
+
+    if (requestedIrPath[slot].load() != path)
+        return true;
+
+    if (slot == 1)
+    {
+        loading->routingIsSettled = false;
+        requestLoad (0, path);
+        requestLoad (1, paths::trueStereoQuad);
+        return true;
+    }
+
+    const auto wasSettled = std::exchange (loading->routingIsSettled, true);
+
+    if (wasSettled && ! loading->slotsArePaired)
+        return true;
+
+    requestLoad (1, paths::trueStereoQuad);
+    loading->secondHalf = { std::move (half), ! wasSettled };
+    requests.unlock();
+
+    // A bypassed slot is not heard and takes no steps, but the mode should not wait for it.
+    if (! parameters.slots[1].irBypass->get())
+        loadSlotImpulseResponse (1, false);
+
+    return true;
+}
+catch (const std::bad_alloc&)
+{
+    return false;
+}
+
+void Vyrmoth2AudioProcessor::loadSecondHalf()
+{
+    std::unique_lock requests (loading->requestLock);
+    auto half = std::exchange (loading->secondHalf, std::nullopt);
+    requests.unlock();
+
+    if (half && loadEngine (1, std::move (half->content)) && half->selectsTrueStereo)
+    {
+        auto& mode = *parameters.convolutionMode;
+        mode.setValueNotifyingHost (mode.convertTo0to1 ((float) ConvolutionMode::trueStereo));
+    }
+}
+
+bool Vyrmoth2AudioProcessor::loadEngine (int slot, AudioFileContent content)
+{
+    constexpr auto automaticGain = -1.0;
+    irSampleRate[slot] = content.sampleRate;
+
+    return engines[slot].loadImpulseResponse (std::move (content.samples),
+                                              { .irSampleRate = content.sampleRate,
+                                                .hostSampleRate = sampleRate,
+                                                .hostBlockSize = blockSize,
+                                                .gainOverride = settings.autoGain ? automaticGain : 1.0 });
+}

@@ -1,0 +1,50 @@
+#include "core/Paths.h"
+#include "processor/loading/Loading.h"
+
+void Vyrmoth2AudioProcessor::setIRFile (int slot, const juce::String& path)
+{
+    const std::scoped_lock lock (loading->requestLock);
+
+    // Emptying slot 2 is what comes with a single file for slot 1, and no choice against a four-channel one.
+    if (slot == 0 || path.isNotEmpty())
+        loading->routingIsSettled = slot != 0;
+
+    requestLoad (slot, path);
+}
+
+void Vyrmoth2AudioProcessor::clearIRFile (int slot)
+{
+    setIRFile (slot, {});
+}
+
+void Vyrmoth2AudioProcessor::restoreIRFiles (const PerSlot<juce::String>& storedPaths, bool modeWasRestored)
+{
+    const std::scoped_lock lock (loading->requestLock);
+    loading->routingIsSettled = modeWasRestored && storedPaths[1].isNotEmpty();
+
+    for (int slot = 0; slot < numSlots; ++slot)
+        requestLoad (slot, storedPaths[slot]);
+}
+
+void Vyrmoth2AudioProcessor::reloadIRFile (int slot)
+{
+    const std::scoped_lock lock (loading->requestLock);
+
+    // The second half of a four-channel file comes with the first.
+    const auto slotWithFile = slot == 1 && loading->slotsArePaired ? 0 : slot;
+    requestLoad (slotWithFile, requestedIrPath[slotWithFile].load());
+}
+
+/** The caller holds the request lock. */
+void Vyrmoth2AudioProcessor::requestLoad (int slot, const juce::String& path)
+{
+    if (slot == 1)
+    {
+        loading->slotsArePaired = paths::isTrueStereoQuad (path);
+        loading->secondHalf.reset();
+    }
+
+    loadedIrPath[slot].store ({});
+    requestedIrPath[slot].store (path);
+    slotLoadState[slot] = SlotLoadState::requested;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/AudioFileReading.h"
+#include "processor/Vyrmoth2AudioProcessor.h"
+#include "processor/loading/LoadFade.h"
+#include "processor/loading/VyrThread.h"
+
+/** What the processor needs to get a file into a slot.
+
+    Locks are taken in this order: the callback lock, slot 1's `readerBusy`, slot 2's, `requestLock`.
+*/
+struct Vyrmoth2AudioProcessor::Loading
+{
+    /** The right input's half of a four-channel file, on its way from slot 1's load to slot 2's. */
+    struct SecondHalf
+    {
+        AudioFileContent content;
+        bool selectsTrueStereo = false;
+    };
+
+    /** Held briefly around every change of the slots' paths and of the two members below. */
+    std::mutex requestLock;
+    std::optional<SecondHalf> secondHalf;
+    bool routingIsSettled = false; ///< Slot 2's content and the mode have been chosen since slot 1's file was.
+
+    /** Slot 2 holds the pseudo-path, for the audio thread, which cannot read it. */
+    std::atomic<bool> slotsArePaired { false };
+
+    /** Held for the whole of a slot's load. */
+    PerSlot<std::mutex> readerBusy;
+
+    // Under the callback lock.
+    PerSlot<LoadFade> fades;
+    PerSlot<double> loadStartMs {};
+    int bufferingCountdown = 0; ///< In blocks, shared by the slots.
+
+    PerSlot<VyrThread> loaderThreads;
+};
