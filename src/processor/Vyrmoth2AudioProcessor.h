@@ -12,6 +12,8 @@
 #include "synthesis/generator/GeneratedFiles.h"
 #include "synthesis/generator/IRGeneratorSnapshot.h"
 #include "synthesis/room/BackgroundProcess.h"
+#include "widgets/ListLookAndFeel.h"
+#include "widgets/NavigationLookAndFeel.h"
 
 struct AudioFileContent;
 
@@ -77,6 +79,11 @@ public:
 
     GlobalSettings globalSettings;
     UserSettings settings;
+
+    // These outlive the editor, and every component that the processor owns.
+    vortan::VortanLookAndFeel editorLookAndFeel;
+    ListLookAndFeel listLookAndFeel;
+    NavigationLookAndFeel navigationLookAndFeel;
 
     PerSlot<vortan::ConvolverEngine> engines;
     PerSlot<GuardedText> requestedIrPath; ///< Written through the requests above.
