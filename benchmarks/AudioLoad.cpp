@@ -10,7 +10,7 @@ namespace bench
 namespace
 {
 constexpr int turnLength = 1 << 19; ///< Eleven seconds, which fills the history of the longest response.
-constexpr int numTurns = 9;
+constexpr int numTurns = 12;
 
 double getThreadMicroseconds()
 {
@@ -19,7 +19,6 @@ double getThreadMicroseconds()
     return (double) time.tv_sec * 1.0e6 + (double) time.tv_nsec / 1.0e3;
 }
 
-/** Calls back with each block of one turn's noise. */
 void playTurn (const BlockProcessor& process, int blockSize, float level)
 {
     constexpr int noiseLength = 1 << 14;
@@ -51,7 +50,7 @@ std::vector<double> timeBlocks (const Contender& contender, int blockSize)
         microseconds.push_back (getThreadMicroseconds() - start);
     };
 
-    for (int turn = 0; turn < numTurns / 2; ++turn)
+    for (int turn = 0; turn < numTurns / 3; ++turn)
         playTurn (timedProcess, blockSize, contender.inputLevel);
 
     return microseconds;
@@ -60,7 +59,7 @@ std::vector<double> timeBlocks (const Contender& contender, int blockSize)
 
 std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize)
 {
-    std::vector<double> cpuSeconds (contenders.size());
+    std::vector<std::vector<double>> cpuSeconds (contenders.size());
     std::vector<AudioLoad> loads;
 
     for (const auto& contender : contenders)
@@ -68,15 +67,15 @@ std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, i
 
     for (int turn = 0; turn < numTurns; ++turn)
         for (size_t i = 0; i < contenders.size(); ++i)
-            cpuSeconds[i] +=
-                measure ([&] { playTurn (contenders[i].process, blockSize, contenders[i].inputLevel); }).cpuSeconds;
+            cpuSeconds[i].push_back (
+                measure ([&] { playTurn (contenders[i].process, blockSize, contenders[i].inputLevel); }).cpuSeconds);
 
     for (size_t i = 0; i < contenders.size(); ++i)
     {
         const auto blockTimes = timeBlocks (contenders[i], blockSize);
 
-        loads.push_back ({ 100.0 * cpuSeconds[i] * sampleRate / (numTurns * turnLength), percentile (blockTimes, 0.5),
-                           percentile (blockTimes, 0.999) });
+        loads.push_back ({ 100.0 * std::ranges::min (cpuSeconds[i]) * sampleRate / turnLength,
+                           percentile (blockTimes, 0.5), percentile (blockTimes, 0.999) });
     }
 
     return loads;

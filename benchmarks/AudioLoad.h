@@ -19,13 +19,13 @@ struct Contender
 
 struct AudioLoad
 {
-    double percentOfCore = 0.0;      ///< The CPU time of all threads over the duration of the audio.
+    double percentOfCore = 0.0;      ///< The CPU time of all threads over the duration of the audio, in the best turn.
     double medianMicroseconds = 0.0; ///< The audio thread's CPU time per block.
     double slowMicroseconds = 0.0;   ///< The same, at the 99.9th percentile.
 };
 
-/** Feeds each contender noise as fast as it takes it. They take short turns, so that whatever else the machine is
-    doing slows them all alike.
+/** Feeds each contender noise as fast as it takes it. They take short turns, all with the same work, so that
+    each has some that nothing else on the machine disturbs.
 */
 std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize);
 

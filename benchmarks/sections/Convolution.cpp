@@ -6,6 +6,8 @@
 #include "engine/ConvolverEngine.h"
 #include "engine/kernels/Kernels.h"
 
+#include <iostream>
+
 namespace
 {
 using namespace bench;
@@ -37,13 +39,13 @@ std::vector<AudioLoad> compareConvolvers (int seconds, int blockSize)
 void reportConvolution()
 {
     const std::pair<int, double> limitsOverZita[] { { 64, 1.1 }, { 256, 0.9 }, { 1024, 1.0 } };
-    const auto kernelName = juce::String (vortan::kernels::getFastestSet().name);
     auto worstOverLimit = 0.0, worstOverJuce = 0.0;
 
-    std::vector<juce::StringArray> rows { { kernelName + " kernels", "CPU % of a core", "", "", "ours over", "", "",
-                                            "us per block: median / 99.9 %", "", "" },
-                                          { "response, block", "ours", "zita", "JUCE", "zita", "limit", "JUCE", "ours",
-                                            "zita", "JUCE" } };
+    std::cout << "Kernels: " << vortan::kernels::getFastestSet().name << "\n"
+              << "%: CPU time of all threads over real time. us: median / 99.9th percentile of a block.\n\n";
+
+    std::vector<juce::StringArray> rows { { "response, block", "ours %", "zita %", "JUCE %", "over zita", "limit",
+                                            "over JUCE", "ours us", "zita us", "JUCE us" } };
 
     for (const auto seconds : { 3, 10 })
     {
@@ -75,8 +77,8 @@ void reportConvolution()
 
 void reportPreparation()
 {
-    constexpr int seconds = 10;
-    constexpr double limitMs = 1000.0 * seconds / 100, limitMegabytes = 40.0;
+    constexpr int seconds = 10, timesRealTime = 100;
+    constexpr size_t numLoads = 9;
     const auto ir = makeResponse (seconds);
 
     const vortan::ShapingParameters everything { .gain = 0.5f,
@@ -90,21 +92,38 @@ void reportPreparation()
         { "as it is", sampleRate, {} }, { "from 44.1 kHz, with every shaping step", 44100.0, everything }
     };
 
+    std::vector<juce::StringArray> rows { { "", "CPU ms, first load", "CPU ms, median", "MB held", "MB at the peak" } };
+    auto worstMs = 0.0, worstMegabytes = 0.0;
+
     for (const auto& [name, irRate, shaping] : cases)
     {
         ConvolverEngine engine;
         engine.setIRParameters (shaping);
+        std::vector<double> milliseconds;
 
-        Cost cost;
-        const auto load = [&engine, &ir, rate = irRate] {
-            engine.loadImpulseResponse (ir, { rate, sampleRate, 256, 0.0 });
-        };
-        const auto memory = measureMemory ([&] { cost = measure (load); });
+        const ConvolverEngine::LoadSettings settings { irRate, sampleRate, 256, 0.0 };
+        const auto load = [&]
+        { milliseconds.push_back (1000.0 * measure ([&] { engine.loadImpulseResponse (ir, settings); }).cpuSeconds); };
 
-        printCheck (name + ", CPU time", 1000.0 * cost.cpuSeconds, limitMs, "ms");
-        printCheck (name + ", memory held", memory.heldMegabytes, limitMegabytes, "MB");
-        printCheck (name + ", memory at the peak", memory.peakMegabytes, limitMegabytes, "MB");
+        // The first load also pays the system for fresh pages.
+        const auto memory = measureMemory (load);
+
+        while (milliseconds.size() < numLoads)
+            load();
+
+        const auto medianMs = percentile (milliseconds, 0.5);
+        auto& row = rows.emplace_back (name);
+
+        for (const auto figure : { milliseconds.front(), medianMs, memory.heldMegabytes, memory.peakMegabytes })
+            row.add (juce::String (figure, 1));
+
+        worstMs = std::max (worstMs, medianMs);
+        worstMegabytes = std::max (worstMegabytes, memory.peakMegabytes);
     }
+
+    printTable (rows);
+    printCheck ("median time", worstMs, 1000.0 * seconds / timesRealTime, "ms");
+    printCheck ("memory", worstMegabytes, 40.0, "MB");
 }
 
 const Section convolution ("convolution", "Stereo convolution at 48 kHz", reportConvolution);

@@ -110,8 +110,8 @@ double findAutomaticGain (const Response& ir) noexcept
     for (int channel = 0; channel < ir.getNumChannels(); ++channel)
     {
         const auto* samples = ir.getReadPointer (channel);
-        const auto energy = std::accumulate (samples, samples + ir.getNumSamples(), 0.0,
-                                             [] (double sum, double sample) { return sum + sample * sample; });
+        const auto energy = std::transform_reduce (samples, samples + ir.getNumSamples(), 0.0, std::plus(),
+                                                   [] (double sample) { return sample * sample; });
 
         if (energy > 0.0)
             gain = std::min (gain, 1.0 / std::sqrt (energy));

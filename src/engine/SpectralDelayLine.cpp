@@ -1,45 +1,50 @@
 #include "engine/SpectralDelayLine.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vortan
 {
-SpectralDelayLine::SpectralDelayLine (size_t numTiles, size_t numPartitions, const kernels::KernelSet& kernelsToUse)
+using kernels::batchBlocks;
+using kernels::tileBins;
+
+SpectralDelayLine::SpectralDelayLine (size_t numTiles, size_t partitionCount, const kernels::KernelSet& kernelsToUse)
     : kernelSet (kernelsToUse),
       numRows (numTiles),
-      rowLength (numPartitions),
+      numPartitions (partitionCount),
+      rowLength (numPartitions + batchBlocks - 1),
       inputs (numRows * rowLength),
-      partitions (numRows * rowLength)
+      partitions (numRows * rowLength),
+      batches (numRows * batchBlocks)
 {}
 
 void SpectralDelayLine::setPartition (size_t age, const SplitComplexBuffer& spectrum) noexcept
 {
-    storeColumn (partitions, rowLength - age, spectrum);
+    for (size_t row = 0; row < numRows; ++row)
+    {
+        auto& tile = partitions[(row + 1) * rowLength - age];
+        std::copy_n (&spectrum.re[row * tileBins], tileBins, tile.re);
+        std::copy_n (&spectrum.im[row * tileBins], tileBins, tile.im);
+    }
 }
 
 void SpectralDelayLine::advance (const SplitComplexBuffer& input, SplitComplexBuffer& sum) noexcept
 {
-    if (rowLength == 0)
-        return;
+    const auto block = blocksSinceReset++;
 
-    storeColumn (inputs, nextSlot, input);
-    nextSlot = (nextSlot + 1) % rowLength;
-    numInputs = std::min (numInputs + 1, rowLength);
-
-    const auto oldestSlot = (nextSlot + rowLength - numInputs) % rowLength;
-    kernelSet.sumProducts (sum.write(),
-                           { inputs.data(), partitions.data(), numRows, rowLength, oldestSlot, numInputs });
+    kernelSet.advanceDelayLine ({ .inputs = inputs.data(),
+                                  .partitions = partitions.data(),
+                                  .batches = batches.data(),
+                                  .numRows = numRows,
+                                  .rowLength = rowLength,
+                                  .newestSlot = block % rowLength,
+                                  .numInputs = std::min (blocksSinceReset, numPartitions),
+                                  .phase = block },
+                                input.read(), sum.write());
 }
 
-void SpectralDelayLine::storeColumn (Buffer<kernels::Tile>& rows, size_t column,
-                                     const SplitComplexBuffer& spectrum) const noexcept
+void SpectralDelayLine::reset() noexcept
 {
-    for (size_t row = 0; row < numRows; ++row)
-    {
-        auto& tile = rows[row * rowLength + column];
-        std::memcpy (tile.re, &spectrum.re[row * kernels::tileBins], sizeof (tile.re));
-        std::memcpy (tile.im, &spectrum.im[row * kernels::tileBins], sizeof (tile.im));
-    }
+    blocksSinceReset = 0;
+    std::ranges::fill (batches, kernels::Tile {});
 }
 } // namespace vortan

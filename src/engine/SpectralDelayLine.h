@@ -4,13 +4,18 @@
 
 namespace vortan
 {
-/** The spectra of past input blocks, and the partitions of the response that they are multiplied by. One thread at a
-    time.
+/** The spectra of past input blocks, and the partitions of the response that they are multiplied by.
+
+    With a long response, fetching all of that from memory costs more than the arithmetic. So one pass over the past
+    serves the next few blocks at once, and each of those only adds the inputs that have arrived since. The bins take
+    turns at their passes, which makes every block cost the same.
+
+    Only the constructor allocates. One thread at a time.
 */
 class SpectralDelayLine
 {
 public:
-    SpectralDelayLine (size_t numTiles, size_t numPartitions, const kernels::KernelSet& kernelsToUse);
+    SpectralDelayLine (size_t numTiles, size_t partitionCount, const kernels::KernelSet& kernelsToUse);
 
     /** Sets the spectrum that the input of `age` blocks ago is multiplied by, from 1 to the number of partitions. */
     void setPartition (size_t age, const SplitComplexBuffer& spectrum) noexcept;
@@ -18,16 +23,13 @@ public:
     /** Takes a finished input block, and writes what all blocks so far contribute to the next one. */
     void advance (const SplitComplexBuffer& input, SplitComplexBuffer& sum) noexcept;
 
-    /** Forgets the input. Takes no time, however long the response is. */
-    void reset() noexcept { numInputs = 0; }
+    /** Forgets the input, in a time that does not grow with the length of the response. */
+    void reset() noexcept;
 
 private:
-    void storeColumn (Buffer<kernels::Tile>& rows, size_t column, const SplitComplexBuffer& spectrum) const noexcept;
-
     const kernels::KernelSet& kernelSet;
-    const size_t numRows, rowLength;
-    Buffer<kernels::Tile> inputs, partitions;
-    size_t nextSlot = 0;
-    size_t numInputs = 0;
+    const size_t numRows, numPartitions, rowLength;
+    Buffer<kernels::Tile> inputs, partitions, batches;
+    size_t blocksSinceReset = 0;
 };
 } // namespace vortan

@@ -106,8 +106,6 @@ TEST (Convolver, StaysExactWhenEveryPartitionOfTenSecondsIsLoud)
     const auto noise = test::noise (1, irLength + 50000, 2);
     const auto input = test::channelOf (noise, 0);
 
-    Convolver convolver (64, 8192, test::channelOf (ir, 0));
-    const auto output = render (convolver, input, { 64 });
     std::vector<double> expected;
 
     for (auto i = input.size() - numChecked; i < input.size(); ++i)
@@ -115,7 +113,12 @@ TEST (Convolver, StaysExactWhenEveryPartitionOfTenSecondsIsLoud)
                                                 std::reverse_iterator (&input[i] + 1), 0.0, std::plus(),
                                                 std::multiplies<double>()));
 
-    EXPECT_LT (test::residualDecibels (std::span (output).last (numChecked), expected), exactDecibels);
+    for (const size_t tailBlock : { 128, 8192 })
+    {
+        Convolver convolver (64, tailBlock, test::channelOf (ir, 0));
+        const auto output = render (convolver, input, { 64 });
+        EXPECT_LT (test::residualDecibels (std::span (output).last (numChecked), expected), exactDecibels) << tailBlock;
+    }
 }
 
 TEST (Convolver, SoundsLikeNewAfterAReset)

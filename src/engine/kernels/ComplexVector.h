@@ -61,6 +61,13 @@ struct ComplexVector
         return { re * other.re - im * other.im, re * other.im + im * other.re };
     }
 
+    /** In this order it takes four fused multiply-adds. */
+    void addProduct (const ComplexVector& a, const ComplexVector& b) noexcept
+    {
+        re = re + a.re * b.re - a.im * b.im;
+        im = im + a.re * b.im + a.im * b.re;
+    }
+
     ComplexVector conjugate() const noexcept { return { re, -im }; }
     ComplexVector timesMinusI() const noexcept { return { im, -re }; }
     ComplexVector withPartsSwapped() const noexcept { return { im, re }; }
@@ -117,19 +124,30 @@ private:
         lower = { realParts.im, imaginaryParts.im };
     }
 
+    /** A vector as it lies in an array of numbers. */
+    template <typename Stored>
+    struct [[gnu::packed, gnu::may_alias]] Unaligned
+    {
+        VectorOf<Stored> value;
+    };
+
     template <typename Stored>
     static Vector loadVector (const Stored* source) noexcept
     {
-        VectorOf<Stored> stored;
-        __builtin_memcpy (&stored, source, sizeof (stored));
-        return __builtin_convertvector(stored, Vector);
+        return widen (reinterpret_cast<const Unaligned<Stored>*> (source)->value, std::make_index_sequence<lanes>());
+    }
+
+    /** GCC makes one instruction of this, and four of __builtin_convertvector. */
+    template <typename Narrow, size_t... lane>
+    static Vector widen (Narrow narrow, std::index_sequence<lane...>) noexcept
+    {
+        return Vector { narrow[lane]... };
     }
 
     template <typename Stored>
     static void storeVector (Stored* destination, const Vector& value) noexcept
     {
-        const auto stored = __builtin_convertvector(value, VectorOf<Stored>);
-        __builtin_memcpy (destination, &stored, sizeof (stored));
+        reinterpret_cast<Unaligned<Stored>*> (destination)->value = __builtin_convertvector(value, VectorOf<Stored>);
     }
 };
 } // namespace vortan::kernels

@@ -6,8 +6,10 @@ function(vyrmoth_add_kernel_options file)
 endfunction()
 
 # Their small loops have to be unrolled into registers, and a debug build has to keep up with real time too.
+# Carrying loaded values from one turn of a loop to the next would push the sums out of those registers.
 foreach(file Kernels.cpp KernelsAvx2.cpp KernelsAvx512.cpp)
-    vyrmoth_add_kernel_options(${file} -O3 -ffp-contract=fast)
+    vyrmoth_add_kernel_options(${file} -O3 -ffp-contract=fast
+        $<$<CXX_COMPILER_ID:GNU>:-fno-predictive-commoning>)
 endforeach()
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|)$")

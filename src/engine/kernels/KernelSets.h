@@ -18,7 +18,7 @@ constexpr KernelSet makeKernelSet (const char* name)
              lanes,
              FFTKernels<lanes>::forward,
              FFTKernels<lanes>::inverse,
-             Products::sumProducts,
+             Products::advanceDelayLine,
              Products::complexMultiplyAccumulate };
 }
 

@@ -40,17 +40,22 @@ struct FFTPlan
     Split<double> result;               ///< size + 1 points.
 };
 
-/** A sum of products of past input spectra with the response's partitions. Both are stored as one row of `rowLength`
-    tiles for each tile of the spectrum, so that the sum reads memory from front to back.
+/** How many blocks' sums are computed in one pass over the past; see SpectralDelayLine. */
+constexpr size_t batchBlocks = 4;
+
+/** A SpectralDelayLine at the moment when a block has been finished. Each array has one row for each tile of the
+    spectrum, so that a sum over time reads memory from front to back.
 */
-struct ProductSum
+struct DelayLineView
 {
-    const Tile* inputs;     ///< Each row is a ring in which time runs upwards.
-    const Tile* partitions; ///< Each row runs from the last partition to the first.
+    Tile* inputs;           ///< Rings of rowLength tiles, in which time runs upwards.
+    const Tile* partitions; ///< Rows of rowLength tiles, from the last partition to the first.
+    Tile* batches;          ///< Rows of batchBlocks tiles: what the inputs up to the row's last pass add to each block.
     size_t numRows;
-    size_t rowLength;
-    size_t firstInput; ///< Where in the ring the oldest input of the sum is.
-    size_t numTerms;   ///< The sum takes this many partitions from the end of each row.
+    size_t rowLength;  ///< Includes batchBlocks - 1 partitions of zeros beyond the end of the response.
+    size_t newestSlot; ///< Where in the rings the finished block goes.
+    size_t numInputs;  ///< How many blocks count, the finished one among them.
+    size_t phase;      ///< Counts blocks; the rows take turns at their passes by it.
 };
 
 struct KernelSet
@@ -62,7 +67,9 @@ struct KernelSet
 
     void (*forwardFFT) (const FFTPlan&, const float* samples, Split<float> spectrum) noexcept;
     void (*inverseFFT) (const FFTPlan&, Split<const float> spectrum, float* samples) noexcept;
-    void (*sumProducts) (Split<float> result, const ProductSum&) noexcept;
+
+    /** Stores the input, and writes the sum of each input so far times the partition of its age. */
+    void (*advanceDelayLine) (const DelayLineView&, Split<const float> input, Split<float> sum) noexcept;
 
     /** result = sum + a * b */
     void (*complexMultiplyAccumulate) (Split<float> result, Split<const float> sum, Split<const float> a,

@@ -9,28 +9,28 @@ template <size_t lanes>
 class ProductKernels
 {
 public:
-    /** Adds the oldest term first: in a response that decays those are the smallest, which rounds best. */
-    [[gnu::flatten]] static void sumProducts (Split<float> result, const ProductSum& sharedSum) noexcept
+    [[gnu::flatten]] static void advanceDelayLine (const DelayLineView& sharedLine, Split<const float> input,
+                                                   Split<float> sum) noexcept
     {
-        const auto sum = sharedSum;
+        const auto line = sharedLine; // A copy cannot be aliased by the stores, so it stays in registers.
 
-        for (size_t row = 0; row < sum.numRows; ++row)
+        for (size_t row = 0; row < line.numRows; ++row)
         {
-            const auto* inputs = sum.inputs + row * sum.rowLength;
-            const auto* partitions = sum.partitions + (row + 1) * sum.rowLength - sum.numTerms;
-            auto slot = sum.firstInput;
-            Complex totals[vectorsPerTile] {};
+            const auto blocksSincePass = (line.phase + row) % batchBlocks;
+            const auto inputsSincePass = blocksSincePass < line.numInputs ? blocksSincePass : line.numInputs;
+            auto& newest = line.inputs[row * line.rowLength + line.newestSlot];
 
-            for (size_t term = 0; term < sum.numTerms; ++term)
+            for (size_t bin = 0; bin < tileBins; bin += lanes)
             {
-                for (size_t i = 0; i < vectorsPerTile; ++i)
-                    totals[i] = totals[i] + load (inputs[slot], i) * load (partitions[term], i);
+                store (Complex::load (input, row * tileBins + bin), newest, bin);
 
-                slot = slot + 1 == sum.rowLength ? 0 : slot + 1;
+                if (blocksSincePass == 0)
+                    computeBatch (line, row, bin);
+
+                Complex total[] { load (line.batches[row * batchBlocks + blocksSincePass], bin) };
+                addProducts (total, line, row, bin, inputsSincePass, 0);
+                total[0].store (sum, row * tileBins + bin);
             }
-
-            for (size_t i = 0; i < vectorsPerTile; ++i)
-                totals[i].store (result, row * tileBins + i * lanes);
         }
     }
 
@@ -44,11 +44,54 @@ public:
 
 private:
     using Complex = ComplexVector<float, lanes>;
-    static constexpr auto vectorsPerTile = tileBins / lanes;
 
-    static Complex load (const Tile& tile, size_t vector) noexcept
+    /** One running sum over thousands of partitions would lose several bits to rounding. */
+    static constexpr size_t termsPerSubtotal = 64;
+
+    static void computeBatch (const DelayLineView& line, size_t row, size_t bin) noexcept
     {
-        return Complex::load (tile.re + vector * lanes, tile.im + vector * lanes);
+        auto* batch = line.batches + row * batchBlocks;
+
+        for (size_t block = 0; block < batchBlocks; ++block)
+            store (Complex {}, batch[block], bin);
+
+        for (auto age = line.numInputs; age > 0;)
+        {
+            const auto endAge = age > termsPerSubtotal ? age - termsPerSubtotal : 0;
+            Complex subtotals[batchBlocks] {};
+            addProducts (subtotals, line, row, bin, age, endAge);
+            age = endAge;
+
+            for (size_t block = 0; block < batchBlocks; ++block)
+                store (load (batch[block], bin) + subtotals[block], batch[block], bin);
+        }
+    }
+
+    /** Adds what the inputs from firstAge down to just above endAge contribute to the next block, to the one after it,
+        and so on. The oldest comes first: in a response that decays its product is the smallest, which rounds best.
+    */
+    template <size_t numBlocks>
+    static void addProducts (Complex (&totals)[numBlocks], const DelayLineView& line, size_t row, size_t bin,
+                             size_t firstAge, size_t endAge) noexcept
+    {
+        const auto* inputs = line.inputs + row * line.rowLength;
+        const auto* partitions = line.partitions + row * line.rowLength;
+        const auto nextSlot = line.newestSlot + 1;
+
+        for (auto age = firstAge; age > endAge; --age)
+        {
+            const auto input = load (inputs[age > nextSlot ? nextSlot + line.rowLength - age : nextSlot - age], bin);
+
+            for (size_t block = 0; block < numBlocks; ++block)
+                totals[block].addProduct (input, load (partitions[line.rowLength - age - block], bin));
+        }
+    }
+
+    static Complex load (const Tile& tile, size_t bin) noexcept { return Complex::load (tile.re + bin, tile.im + bin); }
+
+    static void store (const Complex& value, Tile& tile, size_t bin) noexcept
+    {
+        value.store (Split<float> { tile.re, tile.im }, bin);
     }
 };
 } // namespace vortan::kernels
