@@ -1,5 +1,6 @@
 #include "core/Interpolation.h"
 #include "core/StereoLaws.h"
+#include "panels/equaliser/EQWrapperEditor.h"
 #include "processor/AudioPath.h"
 #include "processor/loading/Loading.h"
 
@@ -140,6 +141,9 @@ void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
     loading->fades[slot].apply (buffer, numSamples);
 
     chain.equaliser.processBlock (block, values.eqEnable->getUpdatedSmoother(), modulation.equaliser);
+
+    if (auto* spectrum = eqEditors[slot]->getVisibleSpectroscope())
+        spectrum->pushBuffer (buffer, numSamples);
 
     if (filterMode == FilterMode::postIR)
         chain.filter.process (block, values.filterEnable->getUpdatedSmoother(), modulation.filter);

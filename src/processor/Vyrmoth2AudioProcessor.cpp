@@ -1,5 +1,6 @@
 #include "processor/Vyrmoth2AudioProcessor.h"
 
+#include "panels/equaliser/EQWrapperEditor.h"
 #include "processor/AudioPath.h"
 #include "processor/loading/Loading.h"
 
@@ -17,6 +18,7 @@ Vyrmoth2AudioProcessor::Vyrmoth2AudioProcessor()
     : parameters (HostParameters::addTo (
         *this, [this] (const juce::String& name, float normalised) { parameterValueChanged (name, normalised); },
         settings, engines)),
+      eqEditors { std::make_unique<EQWrapperEditor>(), std::make_unique<EQWrapperEditor>() },
       audioPath (std::make_unique<AudioPath> (parameters)),
       loading (std::make_unique<Loading>())
 {
@@ -92,6 +94,9 @@ void Vyrmoth2AudioProcessor::prepareAudioPath()
 
     for (auto& player : previewPlayers)
         player.setHostSampleRate (rate);
+
+    for (auto& panel : eqEditors)
+        panel->setSampleRate (rate);
 
     bypassFader.setRampTime (rate, bypassFadeMs);
     parameters.prepareSmoothers (rate);

@@ -15,6 +15,7 @@
 #include "widgets/ListLookAndFeel.h"
 #include "widgets/NavigationLookAndFeel.h"
 
+class EQWrapperEditor;
 struct AudioFileContent;
 
 /** One instance of the plug-in.
@@ -111,6 +112,11 @@ private:
 
 public:
     const HostParameters parameters;
+
+    /** The slots' equaliser panels. They live here so that the audio thread can feed their spectra without regard to
+        the editor, which only shows them.
+    */
+    const PerSlot<std::unique_ptr<EQWrapperEditor>> eqEditors;
 
 private:
     struct AudioPath;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/EqValues.h"
 #include "processor/dsp/EqSection.h"
-#include "processor/dsp/EqValues.h"
 
 #include <atomic>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/EqValues.h"
 #include "core/VortanParameterBool.h"
 #include "core/VortanParameterChoice.h"
 #include "core/VortanParameterFloat.h"
-#include "processor/dsp/EqValues.h"
 #include "processor/parameters/Choices.h"
 
 struct UserSettings;
