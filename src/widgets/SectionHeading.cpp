@@ -13,8 +13,14 @@ juce::Font getHeadingFont()
 
 SectionHeading::SectionHeading (const juce::String& text)
 {
+    setText (text);
+}
+
+void SectionHeading::setText (const juce::String& text)
+{
     setTitle (text);
     setGap (getHeadingFont().getStringWidth (text) + 6);
+    repaint();
 }
 
 void SectionHeading::paint (juce::Graphics& g)

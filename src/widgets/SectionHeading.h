@@ -8,5 +8,7 @@ class SectionHeading : public LabelBracket
 public:
     explicit SectionHeading (const juce::String& text);
 
+    void setText (const juce::String&);
+
     void paint (juce::Graphics&) override;
 };

@@ -1,0 +1,60 @@
+#include "synthesis/pages/SynthesisPage.h"
+
+#include "processor/Vyrmoth2AudioProcessor.h"
+#include "synthesis/pages/PageLayout.h"
+#include "widgets/Fonts.h"
+#include "widgets/Palette.h"
+
+SynthesisPage::SynthesisPage (Vyrmoth2AudioProcessor& owner, const juce::String& title) : processor (owner)
+{
+    setTitle (title);
+    addAndMakeVisible (background);
+    addAndMakeVisible (exportColumn);
+}
+
+void SynthesisPage::paintOverChildren (juce::Graphics& g)
+{
+    g.setColour (Palette::pageText);
+    g.setFont (Fonts::bold (16.0f));
+    g.drawText (getTitle(), 0, 8, getWidth(), 14, juce::Justification::centred);
+}
+
+void SynthesisPage::resized()
+{
+    using namespace synthesisLayout;
+
+    background.setBounds (getLocalBounds());
+    exportColumn.setBounds (
+        juce::Rectangle<int>::leftTopRightBottom (exportColumnX, upperRowY, getWidth() - margin, lowerRowY - 2));
+}
+
+ResponseHandler SynthesisPage::createResponseHandler()
+{
+    return [this, path = exportColumn.getOutputPath()] (const juce::AudioBuffer<float>& response, double sampleRate)
+    {
+        lastSaved.store (saveResponse (response, sampleRate, path, processor.generatedFiles));
+        triggerAsyncUpdate();
+    };
+}
+
+void SynthesisPage::handleAsyncUpdate()
+{
+    const auto [result, file] = lastSaved.load();
+
+    if (result.failed())
+        dialogs.report ("Problem saving Impulse Response", result.getErrorMessage());
+    else if (const auto slot = exportColumn.getOptions().getTargetSlot())
+        loadIntoSlot (*slot, file);
+}
+
+void SynthesisPage::loadIntoSlot (int slot, const juce::File& file)
+{
+    const auto path = file.getFullPathName();
+
+    // The copy that is being replaced stays until the next time: the host may be storing its path at this moment.
+    processor.generatedFiles.removeUnused (
+        { path, processor.requestedIrPath[0].load(), processor.requestedIrPath[1].load() });
+
+    processor.setIRFile (slot, path);
+    juce::NullCheckedInvocation::invoke (onSlotLoaded, slot);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Guarded.h"
+#include "synthesis/Callbacks.h"
+#include "synthesis/generator/ResponseFile.h"
+#include "synthesis/pages/ExportColumn.h"
+
+class Vyrmoth2AudioProcessor;
+
+/** What the two pages that synthesise a response share: their frame, the export column, and the way of a finished
+    response into a file and from there into a slot. Message thread only.
+*/
+class SynthesisPage : public juce::Component, private juce::AsyncUpdater
+{
+public:
+    /** Called when a slot, 0 or 1, has been asked to load a new response. */
+    std::function<void (int slot)> onSlotLoaded;
+
+    void paintOverChildren (juce::Graphics&) override;
+    void resized() override;
+
+protected:
+    SynthesisPage (Vyrmoth2AudioProcessor&, const juce::String& title);
+
+    /** A handler that saves a response under the path shown now, and then has the page load it or report the failure.
+        The derived page must stop the thread that calls it before it is destroyed itself.
+    */
+    ResponseHandler createResponseHandler();
+
+    Vyrmoth2AudioProcessor& processor;
+    ExportColumn exportColumn;
+
+private:
+    void handleAsyncUpdate() override;
+    void loadIntoSlot (int slot, const juce::File&);
+
+    vortan::RoundedBox background { vortan::RoundedBox::Style::page };
+    Guarded<SavedResponse> lastSaved;
+    Dialogs dialogs { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SynthesisPage)
+};
