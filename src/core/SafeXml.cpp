@@ -42,8 +42,9 @@ private:
         if (skip ("!--"))
             return skipPast ("-->");
 
+        // Inside an element, an instruction that is followed by text sends the real parser into an endless loop.
         if (skip ("?"))
-            return skipPast ("?>");
+            return ! hasRoot && skipPast ("?>");
 
         if (skip ("![CDATA["))
             return skipPast ("]]>");

@@ -26,6 +26,7 @@ Vyrmoth2AudioProcessor::Vyrmoth2AudioProcessor()
         loading->loaderThreads[slot].bind ([this, slot] { loadSlotImpulseResponse (slot, false); });
 
     loadGlobalSettings();
+    loadStartupState();
 
     // Some hosts send a block before they have prepared.
     prepareAudioPath();

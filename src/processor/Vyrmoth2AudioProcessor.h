@@ -7,7 +7,9 @@
 #include "processor/dsp/SlotFilter.h"
 #include "processor/loading/SlotLoadState.h"
 #include "processor/parameters/HostParameters.h"
+#include "processor/state/MissingIrPrompt.h"
 #include "services/GlobalSettings.h"
+#include "services/PluginNotifications.h"
 #include "services/UserSettings.h"
 #include "synthesis/generator/GeneratedFiles.h"
 #include "synthesis/generator/IRGeneratorSnapshot.h"
@@ -31,6 +33,10 @@ public:
 
     static constexpr int convolutionModeCount = 6;
     static constexpr int windowRefreshMs = 55;
+    static constexpr int numSnapshots = 10;
+
+    /** Stands in currentPresetPath until a preset has been loaded or saved. */
+    static constexpr auto initialPresetName = "Init";
 
     Vyrmoth2AudioProcessor();
     ~Vyrmoth2AudioProcessor() override;
@@ -47,6 +53,35 @@ public:
 
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+
+    //==============================================================================
+    // Whole states. Any thread but the audio thread. What is not a state changes nothing.
+
+    /** The tree of a preset file. A generated response that it names is kept from then on. */
+    juce::XmlElement createStateXml() const;
+
+    /** Leaves "Bypass" and the locked parameters alone. False when the file is not a preset, although its path
+        becomes the current one even then, so that stepping through a bank gets past it.
+    */
+    bool loadPresetFile (const juce::String& path);
+
+    void storeSnapshot (int index);
+    void recallSnapshot (int index);
+
+    // Message thread only.
+    void copyStateToClipboard() const;
+    void pasteStateFromClipboard();
+
+    //==============================================================================
+    // The picture of a response. Any thread but the audio thread.
+
+    /** The path of the picture that belongs to a file; empty when there is none, or "SearchForPhotos" is off. */
+    juce::String findPhotoForIR (const juce::File& irFile, bool tryEmbedded);
+
+    /** Sets photoFile to the picture of slot 1's file, unless "SearchForPhotos" is off. */
+    void updatePhotoFile();
+
+    void clearPhotoFile() { photoFile.store ({}); }
 
     //==============================================================================
     // Responses. Any thread but the audio thread. A request returns at once and does not look at the file.
@@ -101,6 +136,16 @@ public:
     int currentPage = 0;
     int tailBlockSizeChoice = 1; ///< 1 for "Auto", otherwise the size in samples.
 
+    GuardedText currentPresetPath { initialPresetName };
+    GuardedText presetBank { "Factory" }, presetCategory, presetTags, presetRating, presetAuthor;
+    Guarded<juce::StringArray> parameterLocks { { "Wet", "Dry" } }; ///< Names, which a preset file leaves alone.
+    std::atomic<int> currentSnapshot { -1 }; ///< The last one recalled, until the window has shown it and put -1 back.
+
+    GuardedText photoFile;
+    GuardedText shownPhotoPath; ///< What the window last loaded; it loads again when photoFile differs.
+
+    vortan::PluginNotifications notifications { product::identifier };
+
     BackgroundProcess roomSimulator;
     Guarded<IRGeneratorSnapshot> generatorValues;
     GeneratedFiles generatedFiles;
@@ -121,6 +166,14 @@ public:
 private:
     struct AudioPath;
     struct Loading;
+    struct PreparedState;
+
+    enum class StateSource
+    {
+        instance, ///< The host's state, a snapshot or the clipboard.
+        presetFile,
+        startupFile ///< A preset file that sets the parameters even with "LoadIRonly".
+    };
 
     void loadGlobalSettings() { settings.load (globalSettings); }
     void prepareAudioPath();
@@ -164,7 +217,20 @@ private:
     bool loadEngine (int slot, AudioFileContent);
     void requestLoad (int slot, const juce::String& path);
 
-    void recallSnapshot (int index);
+    // state/
+    juce::XmlElement captureState() const;
+    bool applyState (const juce::XmlElement*, StateSource, const juce::File& presetFolder = {});
+    void restorePresetAttributes (const juce::XmlElement&);
+    PreparedState prepareState (const juce::XmlElement& state, StateSource, const juce::File& presetFolder);
+    void takeOverState (const PreparedState&);
+    void announceState (const PreparedState&);
+    void loadStartupState();
+
+    mutable std::mutex stateMutex; ///< Keeps a save from seeing half of a load. Taken after the callback lock.
+    GuardedText snapshotText;      ///< As the host's state holds it.
+
+    PerSlot<MissingIrPrompt> missingIrPrompts { { { 0, [this] (const juce::String& path) { setIRFile (0, path); } },
+                                                  { 1, [this] (const juce::String& path) { setIRFile (1, path); } } } };
 
     std::atomic<int> idleTicks { 0 }; ///< Timer ticks since the last block.
     const std::unique_ptr<AudioPath> audioPath;

@@ -22,6 +22,11 @@ bool isFirstGeneration (const juce::XmlElement& state)
 }
 } // namespace
 
+juce::StringArray splitList (const juce::String& text)
+{
+    return juce::StringArray::fromTokens (text, listSeparator, {});
+}
+
 Attributes readAttributes (const juce::XmlElement& element)
 {
     return { .category = element.getStringAttribute (category),

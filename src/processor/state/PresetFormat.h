@@ -37,6 +37,9 @@ inline constexpr auto snapshots = "Snapshot";
 /** Stands between the entries of a list that is held in one attribute. */
 inline constexpr auto listSeparator = "|";
 
+/** An empty text has no entries. */
+juce::StringArray splitList (const juce::String& text);
+
 /** What describes a preset in the browser. */
 struct Attributes
 {
