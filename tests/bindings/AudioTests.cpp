@@ -1,0 +1,121 @@
+#include "bindings/BuiltPlugin.h"
+#include "host/HostedClap.h"
+
+namespace test
+{
+namespace
+{
+using Processing = InEachFormat;
+RUN_IN_EACH_FORMAT (Processing);
+
+TEST_P (Processing, AcceptsThreeLayouts)
+{
+    const auto plugin = load();
+
+    EXPECT_TRUE (plugin->setLayout ({ 1, 1 }));
+    EXPECT_TRUE (plugin->setLayout ({ 1, 2 }));
+    EXPECT_FALSE (plugin->setLayout ({ 2, 1 }));
+    EXPECT_TRUE (plugin->setLayout ({ 2, 2 }));
+}
+
+TEST_P (Processing, ASettledBypassIsBitExactInPlaceAndOutOfPlace)
+{
+    const auto plugin = load();
+    loadResponses (*plugin, writeAudio ("room.wav", decayingNoise (2, 5000, 1), hostRate));
+    plugin->activate (hostRate, hostBlock);
+
+    const auto input = noise (2, hostBlock, 2, 8.0f);
+    ASSERT_FALSE (isIdentical (play (*plugin, input), input));
+
+    set (*plugin, { { "Bypass", "off" } });
+    play (*plugin, noise (2, 4800, 3));
+    EXPECT_TRUE (isIdentical (play (*plugin, input), input));
+
+    auto output = noise (2, hostBlock, 4);
+    plugin->process (input, output, std::nullopt);
+    EXPECT_TRUE (isIdentical (output, input));
+}
+
+TEST_P (Processing, OutOfPlaceSoundsTheSameAndLeavesTheInputAlone)
+{
+    const auto response = writeAudio ("room.wav", decayingNoise (2, 100, 1), hostRate);
+    const auto first = load(), second = load();
+
+    for (auto* plugin : { first.get(), second.get() })
+    {
+        loadResponses (*plugin, response);
+        plugin->activate (hostRate, hostBlock);
+    }
+
+    const auto input = noise (2, hostBlock, 2);
+    auto output = noise (2, hostBlock, 3);
+    first->process (input, output, std::nullopt);
+
+    EXPECT_TRUE (isIdentical (output, play (*second, input)));
+    EXPECT_TRUE (isIdentical (input, noise (2, hostBlock, 2)));
+}
+
+TEST_P (Processing, ASynchronisedLfoFollowsTheHostsTransport)
+{
+    const auto plugin = load();
+    leaveOnlyConvolution (*plugin);
+    set (*plugin, { { "LFO Enable IR1-A", "on" },
+                    { "LFO Sync IR1-A", "on" },
+                    { "LFO Rate IR1-A", "1 BAR" },
+                    { "LFO Destination IR1-A", "Balance" },
+                    { "LFO Amount IR1-A", "25" } });
+    plugin->activate (hostRate, hostBlock);
+    play (*plugin, silence (2, 48000));
+
+    struct Case
+    {
+        double tempo, seconds, rightMinusLeft;
+    };
+
+    // A quarter of the way through a bar the sine is at its top. A tempo of 0 counts as 120.
+    for (const auto [tempo, seconds, rightMinusLeft] :
+         { Case { 120.0, 0.5, 0.5 }, { 120.0, 1.5, -0.5 }, { 60.0, 1.0, 0.5 }, { 60.0, 2.0, 0.0 }, { 0.0, 3.5, -0.5 } })
+    {
+        Audio block (2, 16);
+
+        // The tempo of one block sets the rate with which the next finds its place.
+        for (int repeat = 0; repeat < 2; ++repeat)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+                juce::FloatVectorOperations::fill (block.getWritePointer (channel), 1.0f, block.getNumSamples());
+
+            plugin->process (block, block, host::Transport { true, tempo, seconds });
+        }
+
+        EXPECT_NEAR (block.getSample (1, 0) - block.getSample (0, 0), rightMinusLeft, 0.02)
+            << seconds << " s at " << tempo;
+    }
+}
+
+TEST (ClapProcessing, PortsFollowTheLayoutWhichIsFixedWhileActive)
+{
+    host::HostedClap plugin (builtFile (Format::clap));
+
+    const auto describePort = [&plugin] (bool isInput)
+    {
+        const auto& ports = plugin.getExtension<clap_plugin_audio_ports> (CLAP_EXT_AUDIO_PORTS);
+        clap_audio_port_info port {};
+
+        EXPECT_EQ (ports.count (plugin.getPlugin(), isInput), 1u);
+        EXPECT_TRUE (ports.get (plugin.getPlugin(), 0, isInput, &port));
+
+        return juce::String (port.name) + " " + juce::String (port.channel_count) + " " + port.port_type
+               + (port.in_place_pair != CLAP_INVALID_ID ? " in place" : "");
+    };
+
+    EXPECT_EQ (describePort (true), "Input 2 stereo in place");
+
+    ASSERT_TRUE (plugin.setLayout ({ 1, 2 }));
+    plugin.activate (hostRate, hostBlock);
+    EXPECT_FALSE (plugin.setLayout ({ 2, 2 }));
+
+    EXPECT_EQ (describePort (true), "Input 1 mono");
+    EXPECT_EQ (describePort (false), "Output 2 stereo");
+}
+} // namespace
+} // namespace test

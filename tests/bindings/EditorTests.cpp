@@ -1,0 +1,117 @@
+#include "bindings/BuiltPlugin.h"
+#include "bindings/hosting/HostWindow.h"
+#include "host/HostedClap.h"
+
+#include <set>
+
+namespace test
+{
+namespace
+{
+using Editor = InEachFormat;
+RUN_IN_EACH_FORMAT (Editor);
+
+constexpr host::WindowSize baseSize { 1100, 700 };
+
+/** Whether each quarter of the window shows more than a few flat colours. */
+bool isDrawnAllOver (const host::HostWindow& window)
+{
+    const auto image = window.capture();
+    std::array<std::set<juce::uint32>, 4> colours;
+
+    for (int y = 0; y < image.getHeight(); y += 3)
+        for (int x = 0; x < image.getWidth(); x += 3)
+            colours[static_cast<size_t> (2 * (2 * y / image.getHeight()) + 2 * x / image.getWidth())].insert (
+                image.getPixelAt (x, y).getARGB());
+
+    return std::ranges::all_of (colours, [] (const auto& quarter) { return quarter.size() > 8; });
+}
+
+bool settlesAt (host::HostedPlugin& plugin, const host::HostWindow& window, host::WindowSize size)
+{
+    return idleUntil (
+        plugin, [&] { return window.getSize() == size && window.getEditorSize() == size && isDrawnAllOver (window); });
+}
+
+void dragCornerTo (host::HostWindow& window, host::WindowSize size)
+{
+    const auto gripOf = [] (host::WindowSize s) { return juce::Point (s.width - 4, s.height - 4); };
+
+    window.pressMouse (gripOf (window.getSize()));
+    window.dragMouse (gripOf (size));
+    window.releaseMouse (gripOf (size));
+}
+
+void openResizeAndClose (Format format, bool withOpenGL)
+{
+    useOpenGL (withOpenGL);
+
+    const auto plugin = loadPlugin (format);
+    loadResponses (*plugin, writeAudio ("room.wav", decayingNoise (2, 30000, 1), hostRate));
+    plugin->activate (hostRate, hostBlock);
+    const AudioThread audio (*plugin);
+
+    // The second time, the editor opens at the size at which it was closed.
+    constexpr host::WindowSize smaller { 825, 525 }, larger { 1210, 770 };
+
+    for (const auto& [opensAt, draggedTo] : { std::pair (baseSize, smaller), std::pair (smaller, larger) })
+    {
+        host::HostWindow window (*plugin);
+        ASSERT_TRUE (settlesAt (*plugin, window, opensAt));
+        EXPECT_TRUE (idleUntil (*plugin, [&] { return window.editorUsesOpenGL() == withOpenGL; }));
+
+        dragCornerTo (window, draggedTo);
+        ASSERT_TRUE (settlesAt (*plugin, window, draggedTo));
+
+        EXPECT_TRUE (idleUntil (*plugin, [&, blocks = audio.getNumBlocksPlayed()]
+                                { return audio.getNumBlocksPlayed() > blocks; }));
+        EXPECT_TRUE (waitUntil ([&] { return window.closeEditor(); }));
+    }
+}
+
+TEST_P (Editor, OpensResizesAndClosesWhileAudioRuns)
+{
+    openResizeAndClose (GetParam(), false);
+}
+
+TEST_P (Editor, OpensResizesAndClosesWhileAudioRunsWithOpenGL)
+{
+    openResizeAndClose (GetParam(), true);
+}
+
+TEST (ClapEditor, TheHostResizesItWithinItsLimitsAndShape)
+{
+    host::HostedClap plugin (builtFile (Format::clap));
+    host::HostWindow window (plugin);
+
+    const std::pair<host::WindowSize, host::WindowSize> cases[] {
+        { { 1650, 3000 }, { 1650, 1050 } }, { { 3000, 420 }, { 660, 420 } },    { { 1000, 636 }, { 1000, 636 } },
+        { { 1, 1 }, { 550, 350 } },         { { 9000, 9000 }, { 2200, 1400 } },
+    };
+
+    for (const auto& [wanted, expected] : cases)
+    {
+        window.setSize (plugin.resizeEditor (wanted));
+        EXPECT_TRUE (settlesAt (plugin, window, expected)) << wanted.width << " x " << wanted.height;
+    }
+}
+
+TEST (ClapEditor, FollowsTheHostsScaleAndGoesBackWhenASizeIsRefused)
+{
+    host::HostedClap plugin (builtFile (Format::clap));
+    host::HostWindow window (plugin);
+    constexpr host::WindowSize scaled { 1650, 1050 };
+
+    ASSERT_TRUE (plugin.getExtension<clap_plugin_gui> (CLAP_EXT_GUI).set_scale (plugin.getPlugin(), 1.5));
+    window.setSize (scaled);
+    ASSERT_TRUE (settlesAt (plugin, window, scaled));
+
+    auto wasAsked = false;
+    plugin.onResizeRequest = [&wasAsked] (host::WindowSize) { return ! (wasAsked = true); };
+
+    dragCornerTo (window, baseSize);
+    ASSERT_TRUE (idleUntil (plugin, [&] { return wasAsked; }));
+    EXPECT_TRUE (settlesAt (plugin, window, scaled));
+}
+} // namespace
+} // namespace test

@@ -1,0 +1,165 @@
+#include "bindings/hosting/HostWindow.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
+
+namespace host
+{
+struct HostWindow::Native
+{
+    Native()
+    {
+        if (display == nullptr)
+            throw std::runtime_error ("There is no display");
+
+        XSetWindowAttributes attributes { .override_redirect = True };
+        window = XCreateWindow (display.get(), DefaultRootWindow (display.get()), 0, 0, 1, 1, 0, CopyFromParent,
+                                InputOutput, nullptr, CWBackPixel | CWOverrideRedirect, &attributes);
+        XCompositeRedirectWindow (display.get(), window, CompositeRedirectAutomatic);
+        XMapWindow (display.get(), window);
+        XLowerWindow (display.get(), window);
+        XSync (display.get(), False);
+    }
+
+    Window findChildOf (Window parent) const
+    {
+        Window root = None, grandparent = None, *children = nullptr;
+        unsigned int count = 0;
+
+        if (parent == None || XQueryTree (display.get(), parent, &root, &grandparent, &children, &count) == 0)
+            return None;
+
+        const std::unique_ptr<Window[], decltype (&XFree)> list (children, XFree);
+
+        // JUCE also keeps an invisible window for the keyboard.
+        for (const auto child : std::span (children, count))
+            if (getAttributes (child).c_class == InputOutput)
+                return child;
+
+        return None;
+    }
+
+    XWindowAttributes getAttributes (Window target) const
+    {
+        XWindowAttributes attributes {};
+
+        if (target != None)
+            XGetWindowAttributes (display.get(), target, &attributes);
+
+        return attributes;
+    }
+
+    /** A motion event is laid out like a button event as far as the fields set here. */
+    void sendMouse (int type, juce::Point<int> position, unsigned int buttonsHeld)
+    {
+        // Far enough apart for no two clicks to count as a double click.
+        constexpr Time interval = 1000;
+
+        XEvent event { .xbutton = { .type = type,
+                                    .window = findChildOf (window),
+                                    .root = DefaultRootWindow (display.get()),
+                                    .time = time += interval,
+                                    .x = position.x,
+                                    .y = position.y,
+                                    .x_root = position.x,
+                                    .y_root = position.y,
+                                    .state = buttonsHeld,
+                                    .button = type == MotionNotify ? 0u : Button1,
+                                    .same_screen = True } };
+
+        XSendEvent (display.get(), event.xbutton.window, False, NoEventMask, &event);
+        XSync (display.get(), False);
+    }
+
+    std::unique_ptr<Display, decltype (&XCloseDisplay)> display { XOpenDisplay (nullptr), XCloseDisplay };
+    Window window = None;
+    Time time = 0;
+};
+
+HostWindow::HostWindow (HostedPlugin& pluginToShow) : plugin (pluginToShow), native (std::make_unique<Native>())
+{
+    const auto editorSize = plugin.openEditor (native->window);
+
+    if (! editorSize)
+        throw std::runtime_error ("The editor did not open");
+
+    setSize (*editorSize);
+
+    plugin.onResizeRequest = [this] (WindowSize wanted)
+    {
+        setSize (wanted);
+        return true;
+    };
+}
+
+HostWindow::~HostWindow()
+{
+    plugin.closeEditor();
+    plugin.onResizeRequest = nullptr;
+}
+
+void HostWindow::setSize (WindowSize newSize)
+{
+    size = newSize;
+    XResizeWindow (native->display.get(), native->window, static_cast<unsigned> (size.width),
+                   static_cast<unsigned> (size.height));
+    XSync (native->display.get(), False);
+}
+
+WindowSize HostWindow::getEditorSize() const
+{
+    const auto attributes = native->getAttributes (native->findChildOf (native->window));
+    return { attributes.width, attributes.height };
+}
+
+bool HostWindow::editorUsesOpenGL() const
+{
+    return native->findChildOf (native->findChildOf (native->window)) != None;
+}
+
+bool HostWindow::closeEditor()
+{
+    plugin.closeEditor();
+    return native->findChildOf (native->window) == None;
+}
+
+juce::Image HostWindow::capture() const
+{
+    const auto destroy = [] (XImage* image) { XDestroyImage (image); };
+    const std::unique_ptr<XImage, decltype (destroy)> pixels (
+        XGetImage (native->display.get(), native->window, 0, 0, static_cast<unsigned> (size.width),
+                   static_cast<unsigned> (size.height), AllPlanes, ZPixmap));
+
+    juce::Image image (juce::Image::RGB, size.width, size.height, false);
+    const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
+
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            bitmap.setPixelColour (x, y, juce::Colour (0xff000000 | (XGetPixel (pixels.get(), x, y) & 0xffffff)));
+
+    return image;
+}
+
+void HostWindow::pressMouse (juce::Point<int> position)
+{
+    native->sendMouse (MotionNotify, position, 0);
+    native->sendMouse (ButtonPress, position, 0);
+}
+
+void HostWindow::dragMouse (juce::Point<int> position)
+{
+    native->sendMouse (MotionNotify, position, Button1Mask);
+}
+
+void HostWindow::releaseMouse (juce::Point<int> position)
+{
+    native->sendMouse (ButtonRelease, position, Button1Mask);
+}
+
+void HostWindow::click (juce::Point<int> position)
+{
+    pressMouse (position);
+    releaseMouse (position);
+}
+} // namespace host

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/HostedPlugin.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace host
+{
+/** The X11 window in which a host shows a plug-in's editor, open for as long as this lives.
+
+    Tests that run side by side do not disturb it: it keeps its pixels when covered, and its mouse events are sent
+    straight to the editor, without moving the display's pointer. Positions are in pixels from its top left.
+*/
+class HostWindow
+{
+public:
+    /** Throws when there is no display or the editor does not open. */
+    explicit HostWindow (HostedPlugin&);
+    ~HostWindow();
+
+    WindowSize getSize() const { return size; }
+    void setSize (WindowSize);
+
+    /** The size of the plug-in's own window inside this one. */
+    WindowSize getEditorSize() const;
+
+    /** OpenGL draws into a further window inside the plug-in's. */
+    bool editorUsesOpenGL() const;
+
+    /** Closes the editor, and returns whether it took its window with it. */
+    bool closeEditor();
+
+    juce::Image capture() const;
+
+    void pressMouse (juce::Point<int>);
+    void dragMouse (juce::Point<int>);
+    void releaseMouse (juce::Point<int>);
+    void click (juce::Point<int>);
+
+private:
+    struct Native;
+
+    HostedPlugin& plugin;
+    std::unique_ptr<Native> native;
+    WindowSize size;
+};
+} // namespace host
