@@ -13,4 +13,10 @@ test_packages=("${display_packages[@]}" sox)
 
 bench_packages=("${display_packages[@]}" libzita-convolver-dev)
 
-check_packages=(clang-format g++-mingw-w64-x86-64-posix)
+format_packages=(clang-format)
+
+windows_packages=(g++-mingw-w64-x86-64-posix)
+
+qtractor_packages=(qtractor)
+
+ardour_packages=(ardour sox)
