@@ -19,6 +19,11 @@ juce::File getProfileFolder();
 /** Renames a file over the target in one step, so that the target is either the old file or the new one. */
 [[nodiscard]] bool replaceFile (const juce::File& source, const juce::File& target);
 
+/** Shows a folder, or the folder of a file, in the file manager. Use it in place of File::revealToUser, which on
+    Linux lets a shell interpret the folder's name.
+*/
+void reveal (const juce::File&);
+
 /** False where no window can be opened. Message thread only. */
 bool hasDisplay();
 

@@ -129,6 +129,17 @@ bool replaceFile (const File& source, const File& target)
     return rename (source.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
 }
 
+void reveal (const juce::File& file)
+{
+    const auto folder = file.isDirectory() ? file : file.getParentDirectory();
+
+    // The framework hands its argument to a shell. Fully escaped, an address holds nothing that a shell acts on.
+    const auto escaped = juce::URL::addEscapeChars (folder.getFullPathName(), true, false).replace ("%2F", "/");
+
+    if (folder.isDirectory())
+        juce::Process::openDocument ("file://" + escaped, {});
+}
+
 bool hasDisplay()
 {
     return ! juce::Desktop::getInstance().isHeadless();

@@ -31,6 +31,11 @@ bool replaceFile (const juce::File& source, const juce::File& target)
            != 0;
 }
 
+void reveal (const juce::File& file)
+{
+    (file.exists() ? file : file.getParentDirectory()).revealToUser();
+}
+
 bool hasDisplay()
 {
     return true;

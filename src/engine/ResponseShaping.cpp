@@ -1,5 +1,6 @@
 #include "engine/ResponseShaping.h"
 
+#include "core/Resampling.h"
 #include "engine/FadeParameters.h"
 #include "engine/IRFilterState.h"
 #include "engine/PreparedResponse.h"
@@ -63,15 +64,8 @@ bool resample (Response& response, double speed)
     if (length > PreparedResponse::maxLength)
         return false;
 
-    Response resampled (response.getNumChannels(), (int) length);
-
-    for (int channel = 0; channel < response.getNumChannels(); ++channel)
-        juce::LagrangeInterpolator().process (speed, response.getReadPointer (channel),
-                                              resampled.getWritePointer (channel), resampled.getNumSamples(),
-                                              response.getNumSamples(), 0);
-
-    resampled.applyGain ((float) speed);
-    response = std::move (resampled);
+    response = resampled (response, speed, (int) length);
+    response.applyGain ((float) speed);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/ComboboxSubmenu.h"
 
 #include "core/Paths.h"
+#include "core/Platform.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
@@ -96,7 +97,7 @@ void ComboboxSubmenu::mouseDown (const juce::MouseEvent&)
 {
     auto menu = buildMenu (PresetTree::scan (source));
     menu.addSeparator();
-    menu.addItem (TRANS ("Open presets folder"), [this] { source.root.revealToUser(); });
+    menu.addItem (TRANS ("Open presets folder"), [this] { platform::reveal (source.root); });
 
     dialogs.showMenu (std::move (menu),
                       Dialogs::menuBelow (*this).withMinimumWidth (getWidth()).withMaximumNumColumns (2));

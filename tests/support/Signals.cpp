@@ -151,4 +151,17 @@ juce::File writeAudio (const juce::String& relativePath, const Audio& audio, dou
     EXPECT_EQ (safewrite::audio (target, audio, sampleRate, format, bitsPerSample).getErrorMessage(), "");
     return target;
 }
+
+Audio readWav (const juce::File& wav)
+{
+    const std::unique_ptr<juce::AudioFormatReader> reader (
+        juce::WavAudioFormat().createReaderFor (new juce::FileInputStream (wav), true));
+
+    if (reader == nullptr)
+        return {};
+
+    Audio audio ((int) reader->numChannels, (int) reader->lengthInSamples);
+    reader->read (&audio, 0, audio.getNumSamples(), 0, true, true);
+    return audio;
+}
 } // namespace test

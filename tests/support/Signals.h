@@ -45,4 +45,7 @@ bool isIdentical (const Audio&, const Audio&);
 
 /** Writes the format that the extension names into the test's folder. 32 bits are floating point. */
 juce::File writeAudio (const juce::String& relativePath, const Audio&, double sampleRate, int bitsPerSample = 32);
+
+/** A whole WAV file, which may have no samples. No channels if it cannot be read. */
+Audio readWav (const juce::File&);
 } // namespace test

@@ -1,6 +1,7 @@
 #include "panels/waveform/WaveformWindow.h"
 
 #include "core/Paths.h"
+#include "core/Platform.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "widgets/Fonts.h"
 
@@ -100,7 +101,7 @@ juce::File WaveformWindow::getRequestedFile() const
 void WaveformWindow::showInFolder() const
 {
     if (const auto file = getRequestedFile(); file != juce::File())
-        file.revealToUser();
+        platform::reveal (file);
 }
 
 void WaveformWindow::chooseFile()

@@ -1,0 +1,266 @@
+#include "panels/export/Export.h"
+
+#include "core/Platform.h"
+#include "panels/export/ExportThread.h"
+#include "processor/Vyrmoth2AudioProcessor.h"
+#include "widgets/Fonts.h"
+#include "widgets/Palette.h"
+
+namespace
+{
+constexpr auto problemTitle = "Problem exporting IR";
+
+void showNumber (juce::TextEditor& field, int number)
+{
+    field.setText (juce::String (number), false);
+}
+
+int readNumber (const juce::TextEditor& field)
+{
+    return field.getText().getIntValue();
+}
+} // namespace
+
+Export::Export (Vyrmoth2AudioProcessor& processorToExport)
+    : OptionsPage (processorToExport, 14), settings (processorToExport.settings.exportSettings)
+{
+    addFormatSection();
+    addOptionsSection();
+    addLengthSection();
+    addExportSection();
+}
+
+Export::~Export() = default;
+
+//==============================================================================
+void Export::addFormatSection()
+{
+    const auto numbers = [] (const auto& values)
+    {
+        std::vector<Item> items;
+
+        for (const auto value : values)
+            items.push_back ({ juce::String ((int) value), (int) value });
+
+        return items;
+    };
+
+    addHeading ("FORMAT", { 23, 65, 180, 14 });
+    addChoice ("Sample Rate:", 23, { 107, 90, 90, 21 }, numbers (ExportSettings::sampleRates), settings.sampleRate);
+    addChoice ("Bit Rate:", 23, { 107, 120, 90, 21 }, numbers (ExportSettings::bitRates), settings.bitRate);
+    addChoice ("File Format:", 23, { 107, 150, 90, 21 }, { { "WAV", 1 }, { "AIFF", 2 }, { "FLAC", 3 } },
+               settings.format);
+}
+
+void Export::addOptionsSection()
+{
+    addHeading ("OPTIONS", { 224, 65, 180, 14 });
+    addOption ("Auto Gain (compensation)", { 227, 90 }, settings.autoGain);
+    addOption ("Normalize", { 227, 120 }, settings.normalize);
+    addChoice ("Clip:", 223, { 261, 150, 90, 21 }, { { "Off", 1, true }, { "Hard", 2 }, { "Soft", 3 } }, settings.clip);
+}
+
+void Export::addLengthSection()
+{
+    addHeading ("LENGTH", { 422, 65, 197, 14 });
+    addSampleField (startField, "Sample Start:", 89, [] { return 0; });
+    addSampleField (endField, "Sample End:", 119, [this] { return getSampleAt (*getSlotParameters().end); });
+    showNumber (startField, 0);
+    showNumber (endField, 48000);
+
+    addOption ("Override Start and End", { 426, 149 }, settings.overrideStartEnd);
+    addOption ("Trim Silence", { 426, 179 }, settings.trimSilence);
+}
+
+void Export::addExportSection()
+{
+    addHeading ("EXPORT", { 665, 65, 394, 14 });
+
+    pathField.setBounds (672, 90, 382, 24);
+    pathField.createQuery = [this]
+    {
+        return FileQuery { FileQuery::Mode::saveFile, "Select the output IR file", GlobalSettings::getUserFolder(),
+                           "*" + getExportExtension (settings.format) };
+    };
+
+    // A bare name stays in the same folder, and an empty field leaves the file as it was.
+    pathField.onPathEntered = [this] (const juce::String& path)
+    { setFile (path.isEmpty() ? settings.file : settings.file.getSiblingFile (path)); };
+    addAndMakeVisible (pathField);
+
+    addOption ("Auto Increment Filename", { 672, 131 }, settings.autoIncrement);
+    addOption ("Don't ask before overwriting", { 672, 161 }, settings.overwrite);
+    addButton ("OPEN FOLDER", { 954, 130, 100, 30 }, [this] { platform::reveal (settings.file); });
+
+    exportButton.setButtonText ("EXPORT");
+    exportButton.setBounds (954, 169, 100, 30);
+    exportButton.onClick = [this] { exportClicked(); };
+    addAndMakeVisible (exportButton);
+
+    progressBar.setBounds (672, 204, 382, 8);
+    progressBar.setProgress (1.0);
+    addAndMakeVisible (progressBar);
+}
+
+void Export::addOption (const juce::String& text, juce::Point<int> position, bool& option)
+{
+    const auto store = [this, &option] (bool on)
+    {
+        option = on;
+        saveSettings();
+    };
+
+    addToggle (
+        text, { position.x, position.y, 199, 22 }, [&option] { return option; }, store);
+}
+
+template <typename Value>
+void Export::addChoice (const juce::String& caption, int captionX, Area area, const std::vector<Item>& items,
+                        Value& option)
+{
+    const auto store = [this, &option] (int id)
+    {
+        option = (Value) id;
+        setFile (withExportExtension (settings.file, settings.format));
+    };
+
+    addBox (
+        caption, captionX, area, items, [&option] { return (int) option; }, store);
+}
+
+void Export::addSampleField (juce::TextEditor& field, const juce::String& caption, int y,
+                             std::function<int()> getResetValue)
+{
+    constexpr int maxDigits = 9;
+    const Area area { 507, y, 80, 24 };
+
+    addCaption (caption, { 422, y, 90, 23 });
+    addFrame (area);
+
+    field.setTitle (caption);
+    field.setFont (Fonts::regular (14.0f));
+    field.setColour (juce::TextEditor::textColourId, Palette::pageText);
+    field.setJustification (juce::Justification::centredRight);
+    field.setIndents (0, 0);
+    field.setInputRestrictions (maxDigits, "0123456789");
+    field.setBounds (area.reduced (3, 0).withTrimmedBottom (1));
+    field.onTextChange = [&field] { showNumber (field, readNumber (field)); };
+    addAndMakeVisible (field);
+
+    const auto multiplicationSign = juce::String::charToString (0xd7);
+    addButton (multiplicationSign, { 593, y + 1, 21, 21 },
+               [&field, getResetValue] { showNumber (field, getResetValue()); })
+        .setTitle ("Reset " + caption.dropLastCharacters (1));
+}
+
+//==============================================================================
+void Export::showOptions()
+{
+    OptionsPage::showOptions();
+    pathField.setPath (settings.file.getFullPathName());
+    refreshSlot();
+    startTimer (Vyrmoth2AudioProcessor::windowRefreshMs);
+}
+
+void Export::timerCallback()
+{
+    if (isExporting() && thread->isFinished())
+        finishExport();
+    else if (isExporting())
+        progressBar.setProgress (thread->getProgress());
+
+    if (isVisible())
+        refreshSlot();
+    else if (! isExporting())
+        stopTimer();
+}
+
+int Export::getSlot() const
+{
+    return processor.currentIrInEditor;
+}
+
+const SlotParameters& Export::getSlotParameters() const
+{
+    return processor.parameters.slots[(size_t) getSlot()];
+}
+
+int Export::getPreparedLength() const
+{
+    return processor.engines[(size_t) getSlot()].getPreparedLength();
+}
+
+int Export::getSampleAt (const juce::AudioProcessorParameter& fraction) const
+{
+    return (int) (fraction.getValue() * (float) getPreparedLength());
+}
+
+void Export::refreshSlot()
+{
+    setPageTitle ("IMPULSE RESPONSE EXPORT - IR " + juce::String (getSlot() + 1));
+
+    if (! settings.overrideStartEnd)
+    {
+        showNumber (startField, getSampleAt (*getSlotParameters().start));
+        showNumber (endField, getSampleAt (*getSlotParameters().end));
+    }
+    else if (const auto length = getPreparedLength();
+             length > 0) // A slot that is empty for a moment spares the numbers.
+    {
+        for (auto* field : { &startField, &endField })
+            showNumber (*field, std::min (length, readNumber (*field)));
+    }
+}
+
+//==============================================================================
+void Export::setFile (const juce::File& file)
+{
+    settings.file = file;
+    pathField.setPath (file.getFullPathName());
+    saveSettings();
+}
+
+void Export::exportClicked()
+{
+    if (isExporting())
+    {
+        thread->requestStop();
+        return;
+    }
+
+    pathField.commit();
+
+    ExportJob job { processor.engines[(size_t) getSlot()].getPreparedIR(), settings, readNumber (startField),
+                    readNumber (endField) };
+    job.settings.file = findExportTarget (settings);
+
+    if (job.response->samples.getNumSamples() == 0)
+        dialogs.report (problemTitle,
+                        "IR " + juce::String (getSlot() + 1) + " is empty, so there is nothing to export.");
+    else if (job.settings.file.existsAsFile() && ! settings.overwrite)
+        dialogs.ask ("File already exists",
+                     "The file " + job.settings.file.getFileName().quoted()
+                         + " already exists. Do you want to overwrite it?",
+                     [this, job] { startExport (job); });
+    else
+        startExport (job);
+}
+
+void Export::startExport (const ExportJob& job)
+{
+    setFile (job.settings.file);
+    thread = std::make_unique<ExportThread> (job);
+    exportButton.setButtonText ("STOP");
+    startTimer (Vyrmoth2AudioProcessor::windowRefreshMs);
+}
+
+void Export::finishExport()
+{
+    const auto error = std::exchange (thread, nullptr)->getError();
+
+    exportButton.setButtonText ("EXPORT");
+    progressBar.setProgress (1.0);
+
+    if (error.isNotEmpty())
+        dialogs.report (problemTitle, error);
+}

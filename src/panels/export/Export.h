@@ -1,0 +1,57 @@
+#pragma once
+
+#include "panels/OptionsPage.h"
+#include "widgets/LoadingProgress.h"
+#include "widgets/PathField.h"
+
+class ExportThread;
+struct ExportJob;
+struct ExportSettings;
+struct SlotParameters;
+
+/** The "EXPORT" page: writes the response of the slot that the editor shows to a file, as the slot convolves with it.
+
+    It follows the selected slot by itself while it is visible. Destroying it stops an export that is under way.
+*/
+class Export : public OptionsPage, private juce::Timer
+{
+public:
+    explicit Export (Vyrmoth2AudioProcessor&);
+    ~Export() override;
+
+    bool isExporting() const noexcept { return thread != nullptr; }
+
+    void showOptions() override;
+
+private:
+    void addFormatSection();
+    void addOptionsSection();
+    void addLengthSection();
+    void addExportSection();
+    void addOption (const juce::String& text, juce::Point<int> position, bool& option);
+    void addSampleField (juce::TextEditor&, const juce::String& caption, int y, std::function<int()> getResetValue);
+
+    template <typename Value>
+    void addChoice (const juce::String& caption, int captionX, Area, const std::vector<Item>&, Value& option);
+
+    void timerCallback() override;
+    void refreshSlot();
+    int getSlot() const;
+    const SlotParameters& getSlotParameters() const;
+    int getPreparedLength() const;
+    int getSampleAt (const juce::AudioProcessorParameter& fraction) const;
+
+    void setFile (const juce::File&);
+    void exportClicked();
+    void startExport (const ExportJob&);
+    void finishExport();
+
+    ExportSettings& settings;
+    juce::TextEditor startField, endField;
+    PathField pathField;
+    juce::TextButton exportButton;
+    LoadingProgress progressBar;
+    std::unique_ptr<ExportThread> thread;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Export)
+};
