@@ -24,7 +24,6 @@ void playTurn (const BlockProcessor& process, int blockSize, float level)
     constexpr int noiseLength = 1 << 14;
     static const auto noise = test::noise (2, noiseLength, 1, 0.25f);
 
-    const juce::ScopedNoDenormals noDenormals;
     juce::AudioBuffer<float> block (2, blockSize);
 
     for (int position = 0; position < turnLength; position += blockSize)

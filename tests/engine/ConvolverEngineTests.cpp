@@ -5,7 +5,11 @@
 #include "support/Signals.h"
 #include "support/Test.h"
 
+#include <fstream>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -197,6 +201,36 @@ TEST_F (Engine, RefusesWhatItCannotPrepareAndEndsUpEmpty)
     {
         ASSERT_TRUE (load (room));
         EXPECT_FALSE (load (ir, irRate)) << irRate;
+        expectToBeEmpty();
+    }
+}
+
+TEST_F (Engine, SurvivesRunningOutOfMemoryAtAnyStep)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers end the program when an allocation fails";
+#endif
+
+    constexpr int length = 10'000'000; // Too large for the allocator to keep in reserve.
+    const auto ir = ones (length);
+    rlimit original {};
+    getrlimit (RLIMIT_AS, &original);
+
+    // Room for no copy of the response, for the loaded one, and for the shaped one but not its spectra.
+    for (const auto copies : { 0.5, 1.5, 2.5 })
+    {
+        ASSERT_TRUE (load (room));
+
+        double pagesInUse = 0.0;
+        std::ifstream ("/proc/self/statm") >> pagesInUse;
+        const rlimit tight { (rlim_t) (pagesInUse * getpagesize() + copies * 2 * length * sizeof (float)),
+                             original.rlim_max };
+
+        setrlimit (RLIMIT_AS, &tight);
+        const auto wasLoaded = load (ir);
+        setrlimit (RLIMIT_AS, &original);
+
+        EXPECT_FALSE (wasLoaded) << copies;
         expectToBeEmpty();
     }
 }
