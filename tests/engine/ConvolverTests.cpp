@@ -29,7 +29,7 @@ std::vector<float> render (AnyConvolver& convolver, std::span<const float> input
 test::Audio sparseNoise (int length, int irLength)
 {
     auto input = test::noise (1, length, 2);
-    const auto density = 4.0e8 / ((double) length * irLength);
+    const auto density = 1.0e8 / ((double) length * irLength);
     juce::Random random (3);
 
     for (int i = 1; i < length; ++i)
