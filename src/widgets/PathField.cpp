@@ -7,7 +7,7 @@ PathField::PathField()
 {
     editor.setFont (Fonts::regular (14.0f));
     editor.setJustification (juce::Justification::centredLeft);
-    editor.setIndents (5, 0);
+    editor.setIndents (0, 0);
     editor.setColour (juce::TextEditor::textColourId, Palette::pageText);
     editor.onReturnKey = editor.onFocusLost = [this] { commit(); };
     editor.onEscapeKey = [this] { showPath(); };
@@ -59,5 +59,5 @@ void PathField::resized()
     chooseButton.setBounds (area.removeFromRight (26).withTrimmedTop (1).withTrimmedBottom (2));
     area.removeFromRight (6);
     frame.setBounds (area);
-    editor.setBounds (area.withTrimmedBottom (1));
+    editor.setBounds (area.withTrimmedBottom (1).reduced (5, 0));
 }

@@ -102,11 +102,11 @@ TEST_F (GeneratorPage, LoadsTheResponseOfItsValuesIntoTheChosenSlot)
     click ("LOAD IN IR 2");
     click ("GENERATE");
     EXPECT_TRUE (isBusy());
-    ASSERT_TRUE (waitForLoads (1));
+    ASSERT_TRUE (waitForLoad (1));
 
     const auto expected = IRSynthesiser().generateImpulseResponse (GeneratorSettings (stored()), {}).value();
 
-    EXPECT_EQ (loadedSlots, std::vector { 1 });
+    EXPECT_EQ (fileInSlot (0), juce::File());
     EXPECT_NE (fileInSlot (1), getDefaultResponseFile());
     EXPECT_TRUE (fileInSlot (1).hasIdenticalContentTo (getDefaultResponseFile()));
     EXPECT_LT (test::residualDecibels (readImpulseResponseFile (fileInSlot (1)).value().samples, expected), -120.0);
@@ -117,14 +117,13 @@ TEST_F (GeneratorPage, WritesToATypedPathAndReportsOneThatFails)
     const auto chosen = test::file ("plate.wav");
     typePath (chosen.getFullPathName());
     click ("GENERATE");
-    ASSERT_TRUE (waitForLoads (1));
+    ASSERT_TRUE (waitForLoad());
     EXPECT_EQ (fileInSlot (0), chosen);
 
     typePath (chosen.getChildFile ("under a file.wav").getFullPathName());
     click ("GENERATE");
     ASSERT_TRUE (test::waitUntil ([&] { return test::isDialogOpen() && ! isBusy(); }));
 
-    EXPECT_EQ (loadedSlots.size(), 1u);
     EXPECT_EQ (fileInSlot (0), chosen);
 }
 
@@ -140,7 +139,7 @@ TEST_F (GeneratorPage, GeneratesAfterAChangeOnlyWhenAskedToAndTidiesUp)
     for (const auto* knob : { "Tail Gain", "Bass Cut", "ER Gap" })
     {
         turn (knob);
-        ASSERT_TRUE (waitForLoads (copies.size() + 1));
+        ASSERT_TRUE (waitForLoad());
         copies.push_back (fileInSlot (0));
     }
 

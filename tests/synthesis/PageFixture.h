@@ -20,7 +20,6 @@ protected:
         page = std::make_unique<Page> (processor);
         page->setLookAndFeel (&lookAndFeel);
         page->setSize (1079, 254);
-        page->onSlotLoaded = [this] (int slot) { loadedSlots.push_back (slot); };
         user.emplace (*page);
     }
 
@@ -39,10 +38,10 @@ protected:
 
     bool isBusy() { return test::findVisible<juce::Button> (*page, "STOP") != nullptr; }
 
-    /** Waits until so many responses have been loaded since the test began, and the page is idle. */
-    [[nodiscard]] bool waitForLoads (size_t count)
+    /** Waits until the slot has been given another file than it has now, and the page is idle. */
+    [[nodiscard]] bool waitForLoad (size_t slot = 0)
     {
-        return test::waitUntil ([&] { return loadedSlots.size() >= count && ! isBusy(); });
+        return test::waitUntil ([&, before = fileInSlot (slot)] { return fileInSlot (slot) != before && ! isBusy(); });
     }
 
     /** Lets every delay of the page run out, to show that nothing happens. */
@@ -57,7 +56,6 @@ protected:
 
     Vyrmoth2AudioProcessor processor;
     ListLookAndFeel lookAndFeel;
-    std::vector<int> loadedSlots;
     std::unique_ptr<Page> page;
     std::optional<test::User> user;
 };

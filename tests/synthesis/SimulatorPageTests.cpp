@@ -144,7 +144,7 @@ TEST_F (SimulatorPage, TheFileHasTheRoomsRateAndChannels)
 {
     loadRoom ({ { RoomKey::sampleRate, 48000.0 }, { RoomKey::spatialMode, 0.0 } });
     click ("GENERATE");
-    ASSERT_TRUE (waitForLoads (1));
+    ASSERT_TRUE (test::waitUntil ([&] { return fileInSlot (0).exists() && ! isBusy(); }));
 
     const auto content = readImpulseResponseFile (fileInSlot (0)).value();
     EXPECT_EQ (content.sampleRate, 48000.0);
@@ -166,7 +166,7 @@ TEST_F (SimulatorPage, StoppingOrClosingGivesUpTheRenderAndKeepsTheOldFile)
 
     EXPECT_FALSE (isBusy());
     EXPECT_FALSE (renderer.isRendering());
-    EXPECT_TRUE (loadedSlots.empty());
+    EXPECT_EQ (fileInSlot (0), juce::File());
     EXPECT_EQ (getDefaultResponseFile().loadFileAsString(), "old");
 }
 
@@ -178,12 +178,11 @@ TEST_F (SimulatorPage, AutoGenerateRendersEditsEvenDuringARenderButNotALoadedRoo
     EXPECT_FALSE (getDefaultResponseFile().exists());
 
     chooseMaterial ("Plywood");
-    ASSERT_TRUE (waitForLoads (1));
+    ASSERT_TRUE (waitForLoad());
 
     click ("GENERATE");
     click ("STEREO");
-    ASSERT_TRUE (waitForLoads (3));
-    EXPECT_EQ (readImpulseResponseFile (fileInSlot (0)).value().samples.getNumChannels(), 1);
+    EXPECT_TRUE (test::waitUntil ([&] { return openImpulseResponseFile (fileInSlot (0))->numChannels == 1; }));
 }
 
 TEST_F (SimulatorPage, TheVendorsMenuIsEnabledOnlyWithAnAddress)

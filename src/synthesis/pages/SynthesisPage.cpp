@@ -56,5 +56,4 @@ void SynthesisPage::loadIntoSlot (int slot, const juce::File& file)
         { path, processor.requestedIrPath[0].load(), processor.requestedIrPath[1].load() });
 
     processor.setIRFile (slot, path);
-    juce::NullCheckedInvocation::invoke (onSlotLoaded, slot);
 }

@@ -13,9 +13,6 @@ class Vyrmoth2AudioProcessor;
 class SynthesisPage : public juce::Component, private juce::AsyncUpdater
 {
 public:
-    /** Called when a slot, 0 or 1, has been asked to load a new response. */
-    std::function<void (int slot)> onSlotLoaded;
-
     void paintOverChildren (juce::Graphics&) override;
     void resized() override;
 
