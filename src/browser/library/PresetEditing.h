@@ -1,0 +1,36 @@
+#pragma once
+
+#include "browser/library/LibraryFiles.h"
+
+namespace library
+{
+/** Gives a preset another name within its folder, so that the relative paths inside it stay valid. */
+[[nodiscard]] FileOutcome renamePreset (const juce::File& preset, const juce::String& newName);
+
+/** A new value for one of a preset's descriptive attributes. */
+struct AttributeEdit
+{
+    juce::String attribute; ///< As presetFormat names it.
+    juce::String value;
+};
+
+/** Rewrites one attribute, and leaves the rest of the preset's content as it is. */
+[[nodiscard]] juce::Result writePresetAttribute (const juce::File& preset, const AttributeEdit&);
+
+struct BatchOutcome
+{
+    juce::Array<juce::File> edited;
+    juce::Result result = juce::Result::ok(); ///< Says how many presets could not be edited, and why the first.
+};
+
+/** Makes the same edit in many presets. It passes over those that have gone, goes on after a failure,
+    and asks `shouldStop` before each file.
+*/
+[[nodiscard]] BatchOutcome writePresetAttributes (const juce::Array<juce::File>& presets, const AttributeEdit&,
+                                                  const std::function<bool()>& shouldStop);
+
+/** Moves a preset to the trash and, once it has gone, those of `responses` that are audio files.
+    False if any of them stayed.
+*/
+[[nodiscard]] bool deletePreset (const juce::File& preset, const juce::Array<juce::File>& responses);
+} // namespace library
