@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "widgets/Dialogs.h"
 
 class Vyrmoth2AudioProcessor;
 
@@ -13,7 +13,6 @@ class PhotoComponent final : public juce::Component, public juce::FileDragAndDro
 {
 public:
     explicit PhotoComponent (Vyrmoth2AudioProcessor&);
-    ~PhotoComponent() override;
 
     /** Sets where the panel docks, in its parent's coordinates. Does not move it. */
     void setSmallBounds (juce::Rectangle<int>);
@@ -36,4 +35,21 @@ public:
 
     bool isInterestedInFileDrag (const juce::StringArray& files) override;
     void filesDropped (const juce::StringArray& files, int x, int y) override;
+
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+
+private:
+    void enlarge();
+    void showMenu();
+    void chooseImage();
+    void takeImageFile (const juce::File&);
+
+    Vyrmoth2AudioProcessor& processor;
+    juce::Image picture;    ///< Always valid.
+    juce::Image background; ///< May be null.
+    juce::Rectangle<int> smallBounds;
+    Dialogs dialogs { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PhotoComponent)
 };

@@ -47,12 +47,14 @@ struct BankWriter
         const auto samplesFolder = getChild (folder.getChildFile (samplesFolderName), item.category);
 
         for (int slot = 0; slot < item.responses.size(); ++slot)
-            if (const auto added = addFile (state, presetFormat::waveFile[(size_t) slot], item.responses[slot], samplesFolder);
+            if (const auto added =
+                    addFile (state, presetFormat::waveFile[(size_t) slot], item.responses[slot], samplesFolder);
                 added.failed())
                 return added;
 
         if (const auto photo = findPhoto (item); photo != File())
-            if (const auto added = addFile (state, presetFormat::photoFile, photo, folder.getChildFile (photosFolderName));
+            if (const auto added =
+                    addFile (state, presetFormat::photoFile, photo, folder.getChildFile (photosFolderName));
                 added.failed())
                 return added;
 
@@ -69,9 +71,11 @@ struct BankWriter
     /** Names a file in a preset: where it is, or the copy that is made of it. */
     Result addFile (juce::XmlElement& state, const char* attribute, const File& source, const File& copyFolder) const
     {
-        const auto [result, file] = options.copySamples ? copyIntoFolder (source, copyFolder) : FileOutcome { .file = source };
+        const auto [result, file] =
+            options.copySamples ? copyIntoFolder (source, copyFolder) : FileOutcome { .file = source };
 
-        state.setAttribute (attribute, file.getRelativePathFrom (folder).replaceCharacter (File::getSeparatorChar(), '/'));
+        state.setAttribute (attribute,
+                            file.getRelativePathFrom (folder).replaceCharacter (File::getSeparatorChar(), '/'));
         return result;
     }
 
@@ -90,7 +94,8 @@ Result importBank (const ImportPlan& plan, const File& banksFolder, const juce::
     const auto bankFolder = getChild (banksFolder, bankName);
 
     if (bankFolder.exists())
-        return Result::fail ("A Bank with the same name is already installed. Please, rename the destination to continue.");
+        return Result::fail (
+            "A Bank with the same name is already installed. Please, rename the destination to continue.");
 
     // Hidden from the lists, and beside the bank so that the relative paths in the presets hold for both.
     const auto unfinished = banksFolder.getChildFile (".import-" + juce::Uuid().toString());

@@ -49,8 +49,9 @@ std::vector<File> listResponses (const File& folder)
 String getCategory (const File& file, const File& sourceFolder)
 {
     const auto folder = file.getParentDirectory();
-    return folder == sourceFolder ? String()
-                                  : folder.getRelativePathFrom (sourceFolder).replace (presetFormat::listSeparator, "-");
+    return folder == sourceFolder
+               ? String()
+               : folder.getRelativePathFrom (sourceFolder).replace (presetFormat::listSeparator, "-");
 }
 
 /** "Hall " and "Hall." give "Hall". A pair that is called nothing but "L" and "R" takes its folder's name. */

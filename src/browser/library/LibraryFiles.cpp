@@ -17,7 +17,8 @@ File findFirstNumbered (const File& file, Predicate isUsable)
     auto candidate = file;
 
     for (int number = 2; ! isUsable (candidate); ++number)
-        candidate = getChild (file.getParentDirectory(), file.getFileNameWithoutExtension() + " (" + juce::String (number) + ")" + file.getFileExtension());
+        candidate = getChild (file.getParentDirectory(), file.getFileNameWithoutExtension() + " ("
+                                                             + juce::String (number) + ")" + file.getFileExtension());
 
     return candidate;
 }
@@ -54,8 +55,9 @@ File findFreeName (const File& file)
 
 FileOutcome copyIntoFolder (const File& source, const File& folder)
 {
-    const auto target = findFirstNumbered (getChild (folder, source.getFileName()), [&] (const File& candidate)
-                                           { return ! candidate.exists() || candidate.hasIdenticalContentTo (source); });
+    const auto target =
+        findFirstNumbered (getChild (folder, source.getFileName()), [&] (const File& candidate)
+                           { return ! candidate.exists() || candidate.hasIdenticalContentTo (source); });
 
     return { target.exists() ? Result::ok() : safewrite::copy (source, target), target };
 }

@@ -66,9 +66,11 @@ void PresetScanner::update (const juce::File& bankFolder, bool searchSubfolders)
         if (auto known = previous.extract (file.getFullPathName()); known && known.mapped().stamp == stamp)
             knownByPath.insert (std::move (known));
         else if (file.hasFileExtension (presetFormat::fileExtension) && ! file.getFileName().startsWithChar ('.'))
-            knownByPath[file.getFullPathName()] = { { file, file.getFileNameWithoutExtension(), readPresetHeader (file) },
-                                                    file.getFileName(),
-                                                    stamp.modified < settledBefore ? std::optional (stamp) : std::nullopt };
+            knownByPath[file.getFullPathName()] = {
+                { file, file.getFileNameWithoutExtension(), readPresetHeader (file) },
+                file.getFileName(),
+                stamp.modified < settledBefore ? std::optional (stamp) : std::nullopt
+            };
     }
 }
 } // namespace library

@@ -1,0 +1,22 @@
+#include "browser/TextField.h"
+
+#include "widgets/Fonts.h"
+#include "widgets/Palette.h"
+
+TextField::TextField (const juce::String& title, juce::Colour fill)
+{
+    setTitle (title);
+    setFont (Fonts::regular (14.0f));
+    setColour (textColourId, Palette::listText);
+    setJustification (juce::Justification::centredLeft);
+    setIndents (6, 0);
+
+    frame.setColours (Palette::softOutline, Palette::outerOutline, fill);
+    addAndMakeVisible (frame, 0);
+}
+
+void TextField::resized()
+{
+    TextEditor::resized();
+    frame.setBounds (getLocalBounds());
+}
