@@ -1,0 +1,103 @@
+#include "TestLibrary.h"
+#include "browser/library/Banks.h"
+#include "browser/library/Categories.h"
+
+using juce::File;
+using juce::StringArray;
+
+TEST (Banks, AreListedInNaturalOrderWithoutHiddenFoldersOrFiles)
+{
+    for (const auto* path : { "Factory/a", ".cache/a", "Bank 10/a", "bank 9/a", "Vintage 1.5/a", "Default.vzp" })
+        test::writeText (test::folder().getChildFile ("banks").getChildFile (path), "x");
+
+    EXPECT_EQ (library::listBanks (test::file ("banks")), StringArray ("bank 9", "Bank 10", "Factory", "Vintage 1.5"));
+    EXPECT_TRUE (library::listBanks (test::file ("missing")).isEmpty());
+}
+
+TEST (Banks, NoNameLeadsOutOfTheBanksFolder)
+{
+    const auto banks = test::file ("root/banks");
+    ASSERT_TRUE (banks.getChildFile ("Why?").createDirectory());
+
+    for (const auto* name : { "..", "../x", "/tmp", "a/b", "a\\b", ".hidden", "C:", " " })
+    {
+        EXPECT_EQ (library::findBankFolder (banks, name), File()) << name;
+        EXPECT_TRUE (library::createBank (banks, name).failed()) << name;
+    }
+
+    EXPECT_TRUE (library::createBank (banks, "~").wasOk());
+    EXPECT_EQ (library::listBanks (banks).size(), 2);
+    EXPECT_EQ (library::findBankFolder (banks, "~").getParentDirectory(), banks);
+    EXPECT_EQ (library::findBankFolder (banks, "Why?"), banks.getChildFile ("Why?"));
+    EXPECT_EQ (library::findBankFolder (banks, ""), banks);
+    EXPECT_EQ (test::file ("root").getNumberOfChildFiles (File::findFilesAndDirectories), 1);
+}
+
+TEST (Banks, ALinkStandsForItsTarget)
+{
+    const auto target = test::file ("elsewhere/Rooms");
+    ASSERT_TRUE (target.createDirectory() && target.createSymbolicLink (test::file ("banks/Linked"), false));
+
+    EXPECT_EQ (library::findBankFolder (test::file ("banks"), "Linked"), target);
+}
+
+TEST (Categories, AreReadWithoutBlanksAndRepeats)
+{
+    const std::pair<const char*, StringArray> cases[] {
+        { "<Any><CATEGORIES CatNames='Halls|halls|| |Rooms|'/></Any>", { "Halls", "Rooms" } },
+        { "<Any><CATEGORIES CatNames='12&quot; Plate|Rooms'/></Any>", { "12\" Plate", "Rooms" } },
+        { "<Any><OTHER CatNames='Halls'/></Any>", {} },
+        { "<Any><CATEGORIES CatNames='Ha", {} }
+    };
+
+    for (const auto& [text, expected] : cases)
+    {
+        test::writeText (test::file ("bank/settings.vzs"), text);
+        EXPECT_EQ (library::readCategories (test::file ("bank")), expected) << text;
+    }
+}
+
+TEST (Categories, WritingKeepsTheRestOfTheFile)
+{
+    const auto file = test::writeText (test::file ("bank/settings.vzs"), "<Mine by='me'><NOTES text='keep'/></Mine>");
+
+    ASSERT_TRUE (library::writeCategories (test::file ("bank"), { "Halls", "Rooms" }));
+
+    EXPECT_EQ (test::readAttribute (file, "CATEGORIES", "CatNames"), "Halls|Rooms");
+    EXPECT_EQ (test::readAttribute (file, "NOTES", "text"), "keep");
+    EXPECT_EQ (juce::parseXMLIfTagMatches (file, "Mine")->getStringAttribute ("by"), "me");
+}
+
+TEST (Categories, EachDamagedFileIsKeptBeforeItIsReplaced)
+{
+    const auto bank = test::file ("bank");
+
+    for (const auto* damaged : { "<first", "<second" })
+    {
+        test::writeText (bank.getChildFile ("settings.vzs"), damaged);
+        library::createDefaultSettings (bank);
+        EXPECT_EQ (bank.getChildFile ("settings.vzs").loadFileAsString(), damaged);
+        ASSERT_TRUE (library::writeCategories (bank, { "Halls" }));
+    }
+
+    EXPECT_EQ (library::readCategories (bank), StringArray ("Halls"));
+    EXPECT_EQ (bank.getChildFile ("settings.vzs-damaged").loadFileAsString(), "<first");
+    EXPECT_EQ (bank.getChildFile ("settings (2).vzs-damaged").loadFileAsString(), "<second");
+}
+
+TEST (Categories, ARefusedOrFailedWriteChangesNothing)
+{
+    const auto bank = test::file ("banks/Bank");
+    test::writeText (bank.getChildFile ("settings.vzs"), "<Any><CATEGORIES CatNames='Halls'/></Any>");
+    const auto before = test::readTree (test::file ("banks"));
+
+    EXPECT_TRUE (library::writeCategories (bank, { "a|b" }).failed());
+    EXPECT_TRUE (library::writeCategories (test::file ("banks/Missing"), { "Rooms" }).failed());
+    library::createDefaultSettings (test::file ("banks/Missing"));
+    {
+        const test::ScopedFullDisk fullDisk (20);
+        EXPECT_TRUE (library::writeCategories (bank, { "Rooms" }).failed());
+    }
+
+    EXPECT_EQ (test::readTree (test::file ("banks")), before);
+}
