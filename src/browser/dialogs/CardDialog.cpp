@@ -1,6 +1,5 @@
 #include "browser/dialogs/CardDialog.h"
 
-#include "widgets/Fading.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
@@ -57,7 +56,8 @@ void CardDialog::showWithEmpty (TextField& field)
 {
     field.setText ({}, false);
     updateConfirmButton();
-    fadeIn (*this, fadeMs);
+    animator.cancelAnimation (this, false);
+    animator.fadeIn (this, fadeMs);
 
     if (field.isShowing())
         field.grabKeyboardFocus();
@@ -65,7 +65,8 @@ void CardDialog::showWithEmpty (TextField& field)
 
 void CardDialog::hide()
 {
-    fadeOut (*this, fadeMs);
+    animator.cancelAnimation (this, true);
+    animator.fadeOut (this, fadeMs);
 }
 
 void CardDialog::paint (juce::Graphics& g)

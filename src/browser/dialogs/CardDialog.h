@@ -34,6 +34,7 @@ private:
 
     juce::TextButton cancelButton { "Cancel" };
     juce::Array<TextField*> fields;
+    juce::ComponentAnimator animator;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CardDialog)
 };

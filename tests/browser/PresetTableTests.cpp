@@ -1,0 +1,231 @@
+#include "BrowserDriver.h"
+
+#include "browser/lists/PresetColumns.h"
+
+using juce::String;
+using juce::StringArray;
+using PresetTableTest = test::BrowserPageTest;
+
+TEST_F (PresetTableTest, ABurstOfSelectionsIsReportedAtItsStartAndItsEnd)
+{
+    StringArray picks;
+    test::find<Browser> (window).onPresetPicked = [&] (const library::Preset& preset) { picks.add (preset.name); };
+
+    for (const auto row : { 1, 0, 2 })
+        driver.table ("Presets").selectRow (row);
+
+    EXPECT_EQ (picks, StringArray ("Church"));
+    ASSERT_TRUE (test::waitUntil ([&] { return picks.size() > 1; }));
+    EXPECT_EQ (picks, StringArray ("Church", "Dome"));
+}
+
+TEST_F (PresetTableTest, WithoutAPresetTheFirstRowIsSelectedButLoadedOnlyByAClick)
+{
+    EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Booth"));
+    EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+
+    load ("Booth");
+    EXPECT_EQ (processor.requestedIrPath[0].load(), pathOf ("Factory/Samples/Small.wav"));
+
+    driver.user.pressKey (juce::KeyPress::downKey);
+    EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Church"));
+}
+
+TEST_F (PresetTableTest, APickWhoseFileHasGoneLoadsNothing)
+{
+    inBanks ("Factory/Dome.vzp").deleteFile();
+    driver.select ("Presets", "Dome");
+
+    EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+}
+
+TEST_F (PresetTableTest, APresetInASubFolderKeepsItsBank)
+{
+    test::writePreset (inBanks ("Factory/More/Attic.vzp"));
+    processor.settings.searchSubfolders = true;
+    page->rebuild();
+
+    load ("Attic");
+    reopen();
+    EXPECT_EQ (driver.selectedNames ("Banks"), StringArray ("Factory"));
+    EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Attic"));
+}
+
+TEST_F (PresetTableTest, SearchingAndSortingKeepTheSelectionWithItsPreset)
+{
+    load ("Dome");
+    driver.clickHeader ("Presets", "Author");
+    EXPECT_EQ (driver.names ("Presets"), StringArray ("Church", "Dome", "Booth"));
+
+    driver.fill ("Search", "cave");
+    EXPECT_EQ (test::find<juce::Label> (test::find<Browser> (window)).getText(), "No presets found for: cave");
+
+    driver.fill ("Search", "small");
+    EXPECT_EQ (driver.names ("Presets"), StringArray ("Church", "Booth"));
+    EXPECT_TRUE (driver.selectedNames ("Presets").isEmpty());
+
+    driver.fill ("Search", "big");
+    EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Dome"));
+    EXPECT_EQ (processor.currentPresetPath.load(), pathOf ("Factory/Dome.vzp"));
+}
+
+TEST_F (PresetTableTest, AnEditReachesTheProcessorOnlyForTheLoadedPreset)
+{
+    driver.table ("Presets").getHeader().setColumnVisible (presetColumns::rating, true);
+    load ("Church");
+
+    driver.edit (driver.cell ("Presets", "Church", "Tags"), "dark");
+    driver.edit (driver.cell ("Presets", "Church", "Author"), "Me");
+
+    const std::tuple<String, String, String> choices[] { { "Church", "Category", "Plates" },
+                                                         { "Church", "Rating", "* * *" },
+                                                         { "Booth", "Rating", "Reset" } };
+
+    for (const auto& [preset, column, item] : choices)
+    {
+        driver.user.click (driver.cell ("Presets", preset, column));
+        test::chooseMenuItem ({ item });
+    }
+
+    const StringArray expected ("Plates", "dark", "3", "Me");
+    EXPECT_EQ (StringArray (attributeOf ("Church", "Category"), attributeOf ("Church", "Tags"),
+                            attributeOf ("Church", "Rating"), attributeOf ("Church", "Author")),
+               expected);
+    EXPECT_EQ (StringArray (processor.presetCategory.load(), processor.presetTags.load(), processor.presetRating.load(),
+                            processor.presetAuthor.load()),
+               expected);
+    EXPECT_EQ (attributeOf ("Booth", "Rating"), "0");
+    EXPECT_EQ (driver.cell ("Presets", "Church", "Rating").getText(), "* * *");
+}
+
+TEST_F (PresetTableTest, AFailedEditOrRenameIsReportedAndUndone)
+{
+    load ("Church");
+    const auto before = test::readTree (banks);
+    {
+        const test::ScopedFullDisk fullDisk (50);
+        driver.edit (driver.cell ("Presets", "Church", "Tags"), "dark");
+    }
+    EXPECT_EQ (driver.acceptBox(), "Problem editing Preset");
+
+    driver.edit (driver.cell ("Presets", "Church"), "Dome");
+    EXPECT_EQ (driver.acceptBox(), "Problem renaming Preset");
+
+    EXPECT_EQ (driver.cell ("Presets", "Church", "Tags").getText(), "stone");
+    EXPECT_EQ (processor.presetTags.load(), "stone");
+    EXPECT_EQ (test::readTree (banks), before);
+}
+
+TEST_F (PresetTableTest, TheRowMenuOffersTheResponsesThatExist)
+{
+    const auto expectLoadItems = [this] (const String& preset, StringArray items)
+    {
+        driver.user.rightClick (driver.cell ("Presets", preset, "Mode"));
+        items.addArray ({ "-", "Show", "-", "Delete", "-", "Attributes" });
+        EXPECT_EQ (test::menuTexts(), items);
+    };
+
+    expectLoadItems ("Dome", { "Load IR in IR 1", "Load IR in IR 2" });
+    expectLoadItems ("Church",
+                     { "Load IR 1 in IR 1", "Load IR 1 in IR 2", "-", "Load IR 2 in IR 1", "Load IR 2 in IR 2" });
+
+    inBanks ("Factory/Samples/Big.wav").deleteFile();
+    expectLoadItems ("Church", { "Load IR 2 in IR 1", "Load IR 2 in IR 2" });
+    EXPECT_EQ (test::menuTexts ({ "Show" }), StringArray ("Show Preset in Folder", "Show IR 2 in Folder"));
+
+    test::chooseMenuItem ({ "Load IR 2 in IR 1" });
+    EXPECT_EQ (processor.requestedIrPath[0].load(), pathOf ("Factory/Samples/Small.wav"));
+    EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+}
+
+TEST_F (PresetTableTest, DeletesThePresetThatWasNamedThoughItsRowHasMoved)
+{
+    driver.chooseFromRowMenu ("Presets", "Dome", { "Delete", "Delete Preset + IRs" });
+    EXPECT_EQ (test::openDialog().message, "Are you sure you want to delete \"Dome\" and its IRs?");
+
+    test::writePreset (inBanks ("Factory/Attic.vzp"));
+    page->syncSelection();
+    test::answerOk();
+
+    EXPECT_EQ (test::listTrash(), StringArray ("Big.wav", "Dome.vzp"));
+    EXPECT_EQ (driver.names ("Presets"), StringArray ("Attic", "Booth", "Church"));
+}
+
+TEST_F (PresetTableTest, BatchesActOnTheListedRows)
+{
+    driver.select ("Categories", "Halls");
+    load ("Church");
+
+    driver.chooseFromRowMenu ("Presets", "Dome", { "Attributes", "Set Author for all" });
+    test::answerOk();
+    driver.chooseFromRowMenu ("Presets", "Dome", { "Attributes", "Reset all Ratings" });
+    test::answerOk();
+
+    ASSERT_TRUE (test::waitUntil (
+        [this] { return processor.presetAuthor.load() == "Mo" && processor.presetRating.load().isEmpty(); }));
+    EXPECT_EQ (driver.cell ("Presets", "Church", "Author").getText(), "Mo");
+    EXPECT_EQ (attributeOf ("Church", "Rating"), "");
+    EXPECT_EQ (attributeOf ("Booth", "Author"), "Zoe");
+    EXPECT_EQ (attributeOf ("Booth", "Rating"), "2");
+}
+
+TEST_F (PresetTableTest, ClosingDuringABatchLeavesEveryFileWhole)
+{
+    for (int i = 0; i < 200; ++i)
+        test::writePreset (inBanks ("Factory/P" + String (i) + ".vzp"), "", "Rating='5'");
+
+    page->syncSelection();
+    driver.user.rightClick (*driver.table ("Presets").getCellComponent (presetColumns::name, 0));
+    test::chooseMenuItem ({ "Attributes", "Reset all Ratings" });
+    test::answerOk();
+    page.reset();
+    test::deliverMessages();
+
+    EXPECT_EQ (inBanks ("Factory").getNumberOfChildFiles (juce::File::findFiles), 204);
+
+    for (int i = 0; i < 200; ++i)
+        ASSERT_NE (attributeOf ("P" + String (i), "Rating"), "(absent)");
+}
+
+TEST_F (PresetTableTest, WhileSlotTwoIsShownAPickAsksWhatToLoad)
+{
+    struct Case
+    {
+        String answer;
+        bool dontAskAgain, loadsPreset;
+    };
+
+    for (const auto& [answer, dontAskAgain, loadsPreset] :
+         { Case { "Load IR", false, false }, { "Load IR", true, false }, { "Load Preset", true, true } })
+    {
+        processor.settings.askForIR2 = true;
+        processor.settings.loadIRonlyIntoSlot = false;
+        processor.currentIrInEditor = 1;
+        reopen();
+
+        driver.select ("Presets", "Church");
+        EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+
+        if (dontAskAgain)
+            driver.click ("Don't ask again");
+
+        driver.click (answer);
+
+        EXPECT_EQ (processor.currentPresetPath.load() != "Init", loadsPreset);
+        EXPECT_EQ (processor.requestedIrPath[1].load(),
+                   pathOf (loadsPreset ? "Factory/Samples/Small.wav" : "Factory/Samples/Big.wav"));
+        EXPECT_EQ (GlobalSettings().getProductBool ("AskForIR2", true), ! dontAskAgain);
+        EXPECT_EQ (GlobalSettings().getProductBool ("LoadIRonlyIntoSlot", false), dontAskAgain && ! loadsPreset);
+    }
+}
+
+TEST_F (PresetTableTest, LoadingOnlyResponsesFillsTheShownSlotWithoutAQuestion)
+{
+    processor.settings.loadIRonlyIntoSlot = true;
+    processor.currentIrInEditor = 1;
+    driver.select ("Presets", "Dome");
+
+    EXPECT_EQ (processor.requestedIrPath[0].load(), "");
+    EXPECT_EQ (processor.requestedIrPath[1].load(), pathOf ("Factory/Samples/Big.wav"));
+    EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+}
