@@ -41,6 +41,11 @@ void BrowserWrapper::setBoundsWithEnlarge (juce::Rectangle<int> bounds, bool enl
     normalBounds = bounds;
     enlargeToggle.setToggleState (enlarge, juce::dontSendNotification);
     applyEnlargement();
+
+    // Only now are there rows on screen, among which to bring the selected ones.
+    bankList.scrollToSelection();
+    categoryList.scrollToSelection();
+    presetTable.scrollToSelection();
 }
 
 void BrowserWrapper::applyEnlargement()

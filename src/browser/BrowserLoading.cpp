@@ -13,7 +13,7 @@ void BrowserWrapper::connectPresetTable()
     presetTable.onPresetDeleted = [this] (const File& preset)
     {
         if (preset == getCurrentPreset())
-            processor.currentPresetPath.store (presetFormat::noPreset);
+            processor.currentPresetPath.store (Vyrmoth2AudioProcessor::initialPresetName);
 
         sendChangeMessage();
     };

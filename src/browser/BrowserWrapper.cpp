@@ -82,14 +82,12 @@ void BrowserWrapper::rebuild()
 
 void BrowserWrapper::syncSelection()
 {
-    const auto presetPath = processor.currentPresetPath.load();
-
     showBank();
     bankList.setBanksFolder (banksFolder);
     bankList.selectBank (shownBank);
-    presetTable.selectPreset (presetPath);
+    selectCurrentPreset();
 
-    saveWindow.setPresetPath (presetPath);
+    saveWindow.setPresetPath (processor.currentPresetPath.load());
 
     if (saveWindow.isVisible())
         saveWindow.setBank (shownBank);
@@ -131,7 +129,15 @@ void BrowserWrapper::selectCategories (const juce::String& selection)
     presetTable.setCategoryNames (categoryList.getCategoryNames());
     presetTable.setCategoryFilter (selection);
     presetTable.scanBank();
-    presetTable.selectPreset (processor.currentPresetPath.load());
+    selectCurrentPreset();
+}
+
+void BrowserWrapper::selectCurrentPreset()
+{
+    if (processor.currentPresetPath.load() == Vyrmoth2AudioProcessor::initialPresetName)
+        presetTable.selectStandIn();
+    else
+        presetTable.selectPreset (getCurrentPreset());
 }
 
 void BrowserWrapper::toggleSaveWindow()

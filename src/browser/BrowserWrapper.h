@@ -43,6 +43,7 @@ private:
     void showBank();
     void selectBank (const juce::String& name);
     void selectCategories (const juce::String& selection);
+    void selectCurrentPreset();
     void showSaveWindow (bool shouldShow);
     void createBank (const juce::String& name);
     void importBank (const ImportWindow::Request&);

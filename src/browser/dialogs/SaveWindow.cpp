@@ -41,7 +41,7 @@ SaveWindow::SaveWindow (Vyrmoth2AudioProcessor& processorToUse)
 {
     setTitle ("SAVE PRESET");
 
-    nameField.setTextToShowWhenEmpty (presetFormat::noPreset, hintColour);
+    nameField.setTextToShowWhenEmpty (Vyrmoth2AudioProcessor::initialPresetName, hintColour);
     tagsField.setTextToShowWhenEmpty ("tag, tag, tag, ...", hintColour);
     authorField.setTextToShowWhenEmpty ("author", hintColour);
 
@@ -129,7 +129,7 @@ void SaveWindow::setBank (const String& name)
 
 void SaveWindow::setPresetPath (const String& path)
 {
-    if (path != presetFormat::noPreset)
+    if (path != Vyrmoth2AudioProcessor::initialPresetName)
         presetName = paths::getFileName (path).upToLastOccurrenceOf (".", false, false);
 
     nameField.setText (presetName, false);

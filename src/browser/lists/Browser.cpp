@@ -1,7 +1,6 @@
 #include "browser/lists/Browser.h"
 
 #include "browser/lists/PresetColumns.h"
-#include "core/Paths.h"
 #include "widgets/Fonts.h"
 
 namespace
@@ -90,14 +89,20 @@ juce::String Browser::getCellText (int columnId, int row) const
     return presetColumns::getText (getPreset (row), columnId);
 }
 
-void Browser::selectPreset (const juce::String& path)
+void Browser::selectPreset (const juce::File& preset)
 {
-    selectionIsStandIn = path == presetFormat::noPreset && ! rows.empty();
-    selectedPreset = selectionIsStandIn ? rows.front().file : paths::resolve (path);
+    selectedPreset = preset;
+    selectionIsStandIn = false;
     loadPending = false;
 
     showPresets();
     scrollToSelection();
+}
+
+void Browser::selectStandIn()
+{
+    selectPreset (rows.empty() ? juce::File() : rows.front().file);
+    selectionIsStandIn = true;
 }
 
 void Browser::userChangedSelection()

@@ -25,8 +25,11 @@ public:
     /** Brings the rows up to date with the files. The selection stays with its preset. */
     void scanBank();
 
-    /** Selects and scrolls to a preset silently, or selects none if it is not listed. "Init" selects the first row. */
-    void selectPreset (const juce::String& path);
+    /** Selects and scrolls to a preset silently, or selects none if it is not listed. */
+    void selectPreset (const juce::File&);
+
+    /** Silently selects the first row, for want of a current preset. A click on it still counts as a pick. */
+    void selectStandIn();
 
     /** Takes the columns' widths, visibility and sort order from what onLayoutChanged once gave. */
     void restoreLayout (const juce::String&);
@@ -89,7 +92,7 @@ private:
     std::vector<library::Preset> rows;
 
     juce::File selectedPreset;       ///< Remembered while a search hides its row.
-    bool selectionIsStandIn = false; ///< The first row is selected for want of a current preset, and is not loaded.
+    bool selectionIsStandIn = false; ///< Nobody has picked the selected row.
     bool loadPending = false;        ///< A row was selected since the last one was reported.
     juce::String knownLayout;        ///< To tell the user's changes of the header from our own.
 

@@ -1,5 +1,6 @@
 #include "browser/lists/LibraryTable.h"
 
+#include "core/Platform.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
@@ -110,7 +111,7 @@ void LibraryTable::scrollToSelection()
 void LibraryTable::reveal (const juce::File& file)
 {
     if (file.exists())
-        file.revealToUser();
+        platform::reveal (file);
 }
 
 bool LibraryTable::reportIfFailed (const juce::String& title, const juce::Result& result)

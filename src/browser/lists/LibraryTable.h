@@ -13,6 +13,8 @@
 class LibraryTable : public juce::Component, protected juce::TableListBoxModel
 {
 public:
+    void scrollToSelection();
+
     void resized() override;
 
 protected:
@@ -62,8 +64,6 @@ protected:
 
     /** Brings the table up to date with the model, and selects the rows for which the function is true. */
     void showRows (const std::function<bool (int row)>& isSelected);
-
-    void scrollToSelection();
 
     /** Shows a file or folder in the file manager, if it still exists. */
     static void reveal (const juce::File&);
