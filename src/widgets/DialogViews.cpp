@@ -84,6 +84,14 @@ private:
 class ChooserLookAndFeel : public ListLookAndFeel
 {
 public:
+    juce::AttributedString createFileChooserHeaderText (const juce::String& title, const juce::String&) override
+    {
+        juce::AttributedString text;
+        text.setJustification (juce::Justification::centred);
+        text.append (title, Fonts::bold (18.0f), Palette::pageText);
+        return text;
+    }
+
     void drawFileBrowserRow (juce::Graphics& g, int width, int height, const juce::File& file, const juce::String& name,
                              juce::Image* icon, const juce::String& size, const juce::String& time, bool isFolder,
                              bool isSelected, int index, juce::DirectoryContentsDisplayComponent& list) override

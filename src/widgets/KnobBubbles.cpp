@@ -97,7 +97,8 @@ VortanKnob::VortanBubbleEditValueKnob::VortanBubbleEditValueKnob (VortanKnob& kn
 {
     editor.setFont (Fonts::regular (14.0f));
     editor.setJustification (juce::Justification::centred);
-    editor.setIndents (0, 0);
+    editor.setBorder ({});
+    editor.setIndents (2, 0);
     editor.setColour (juce::TextEditor::textColourId, Palette::popupText);
     editor.onReturnKey = [this, callback = std::move (onReturn)] { callback (editor.getText()); };
     editor.onEscapeKey = [this] { fadeOutAfter (250); };

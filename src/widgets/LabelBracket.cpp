@@ -29,10 +29,13 @@ void LabelBracket::paintHalves (juce::Graphics& g, juce::Colour colour, juce::Po
 {
     const auto opening = (getWidth() - gap - lineInset) / 2;
 
+    // Through the middle of the pixels, where the stroke stays sharp.
+    const auto corner = leftTip.withY (lineY).translated (0.5f, 0.5f);
+
     juce::Path leftHalf;
-    leftHalf.startNewSubPath (leftTip);
-    leftHalf.lineTo (leftTip.x, lineY);
-    leftHalf.lineTo ((float) opening, lineY);
+    leftHalf.startNewSubPath (corner.withY (leftTip.y));
+    leftHalf.lineTo (corner);
+    leftHalf.lineTo (corner.withX ((float) opening));
 
     const juce::PathStrokeType stroke (1.25f);
     g.setColour (colour);

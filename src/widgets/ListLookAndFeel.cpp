@@ -17,13 +17,13 @@ void drawSortArrow (juce::Graphics& g, juce::Rectangle<int> area, bool forwards)
 }
 
 /** One of the two lines that make the groove under a column header and at its right. */
-void drawHeaderRule (juce::Graphics& g, juce::Rectangle<float> area, float inset, juce::Colour colour, bool divided)
+void drawHeaderRule (juce::Graphics& g, juce::Rectangle<int> area, int inset, juce::Colour colour, bool divided)
 {
     g.setColour (colour);
-    g.drawLine (0.0f, area.getBottom() - inset, area.getRight(), area.getBottom() - inset);
+    g.drawHorizontalLine (area.getBottom() - inset, 0.0f, (float) area.getRight());
 
     if (divided)
-        g.drawLine (area.getRight() - inset, 0.0f, area.getRight() - inset, area.getBottom() - 2.0f);
+        g.drawVerticalLine (area.getRight() - inset, 0.0f, (float) area.getBottom() - 2.0f);
 }
 } // namespace
 
@@ -67,11 +67,9 @@ void ListLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& but
     else if (key == "browserSize_icon")
         fill = fill.withAlpha (0.2f);
 
-    const auto outline = key.contains ("IR") || key == "EXPORT" ? Palette::outline : Palette::softOutline;
-
     drawButtonBody (g, button, joined != joinedButtons.end() ? joined->second : Corners(),
                     fill.brighter (over ? 0.08f : 0.0f).brighter (down ? 0.12f : 0.0f),
-                    outline.darker (down ? 0.2f : 0.0f));
+                    Palette::softOutline.darker (down ? 0.2f : 0.0f));
 }
 
 void ListLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
@@ -114,6 +112,6 @@ void ListLookAndFeel::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeade
     g.drawFittedText (columnName, textArea, juce::Justification::centredLeft, 1);
 
     const auto divided = columnId <= lastDividedColumnId;
-    drawHeaderRule (g, area.toFloat(), 1.0f, Palette::outline, divided);
-    drawHeaderRule (g, area.toFloat(), 0.0f, Palette::tableRule, divided);
+    drawHeaderRule (g, area, 2, Palette::outline, divided);
+    drawHeaderRule (g, area, 1, Palette::tableRule, divided);
 }

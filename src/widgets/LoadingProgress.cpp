@@ -45,7 +45,7 @@ void LoadingProgress::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xff727a81));
     g.fillRoundedRectangle (bar.withWidth (bar.proportionOfWidth (progress)), cornerSize);
     g.setColour (Palette::rule);
-    g.drawRoundedRectangle (bar, cornerSize, 1.0f);
+    g.drawRoundedRectangle (bar.expanded (0.5f), cornerSize, 1.0f);
     g.setColour (juce::Colour (0xff9aa0a5));
     g.fillRoundedRectangle (bar.withWidth (bar.proportionOfWidth (std::max (0.0, marker))), cornerSize);
 }

@@ -11,7 +11,6 @@ public:
     /** From 0 to 1. Call it on every refresh: repeating a value below 1 moves a marker to and fro, as a sign of life.
      */
     void setProgress (double);
-    double getProgress() const noexcept { return progress; }
 
     void paint (juce::Graphics&) override;
 

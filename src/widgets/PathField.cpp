@@ -29,11 +29,6 @@ void PathField::setPath (const juce::String& newPath)
         showPath();
 }
 
-void PathField::setPlaceholder (const juce::String& text)
-{
-    editor.setTextToShowWhenEmpty (text, Palette::pageText.withAlpha (0.4f));
-}
-
 void PathField::commit()
 {
     take (editor.getText().trim());

@@ -21,9 +21,6 @@ public:
     /** Takes what has been typed, as Return does: for a button that is about to use the path. */
     void commit();
 
-    /** Shown dimly while the field is empty. */
-    void setPlaceholder (const juce::String&);
-
     /** Called when the user has entered a different path, trimmed. It may answer with setPath(). */
     std::function<void (const juce::String&)> onPathEntered;
 

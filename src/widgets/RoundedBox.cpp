@@ -64,11 +64,13 @@ void RoundedBox::paintFill (juce::Graphics& g) const
 
 void RoundedBox::paintOutlines (juce::Graphics& g) const
 {
-    // The outer outline is a pixel taller, and so shows as a light edge under the box.
+    // Half a pixel in, a line covers whole pixels. The outer one is a pixel taller, and shows as a light edge below.
+    const auto edge = getBody().reduced (0.5f);
+
     g.setColour (outerOutline);
-    g.drawRoundedRectangle (getLocalBounds().reduced (1).toFloat(), cornerSize, 1.0f);
+    g.drawRoundedRectangle (edge.withBottom (edge.getBottom() + 1.0f), cornerSize, 1.0f);
     g.setColour (innerOutline);
-    g.drawRoundedRectangle (getBody(), cornerSize, 1.0f);
+    g.drawRoundedRectangle (edge, cornerSize, 1.0f);
 }
 
 VortanTopBox::VortanTopBox()
@@ -98,6 +100,6 @@ void RoundedBoxWithSeparator::paint (juce::Graphics& g)
     }
 
     g.setColour (innerOutline);
-    g.drawLine (body.getX(), (float) separatorY, body.getRight(), (float) separatorY);
+    g.drawHorizontalLine (separatorY, body.getX(), body.getRight());
     paintOutlines (g);
 }

@@ -9,19 +9,19 @@ VerticalSeparator::VerticalSeparator (Style styleToUse) : style (styleToUse)
 
 void VerticalSeparator::paint (juce::Graphics& g)
 {
-    const auto drawLineAt = [&] (float x, juce::Colour colour)
+    const auto drawLineAt = [&] (int x, juce::Colour colour)
     {
         g.setColour (colour);
-        g.drawLine (x, 0.0f, x, (float) getHeight());
+        g.drawVerticalLine (x, 0.0f, (float) getHeight());
     };
 
     if (style == Style::darkDouble)
     {
-        drawLineAt (1.0f, juce::Colour (0xff111212));
-        drawLineAt (2.0f, juce::Colour (0x99404241));
+        drawLineAt (1, juce::Colour (0xff111212));
+        drawLineAt (2, juce::Colour (0x99404241));
     }
     else
     {
-        drawLineAt (1.0f, Palette::rule.withAlpha (0.6f));
+        drawLineAt (1, Palette::rule.withAlpha (0.6f));
     }
 }

@@ -204,6 +204,9 @@ void VortanBox::mouseDown (const juce::MouseEvent& event)
     const auto fifth = getWidth() / 5;
     const auto canStep = leftArrow != nullptr && isEnabled();
 
+    if (isPopupActive())
+        return;
+
     if (event.mods.isRightButtonDown() || event.mods.isCtrlDown())
         showLockMenu();
     else if (canStep && x >= 4 * fifth)

@@ -37,7 +37,7 @@ Settings::Settings (Vyrmoth2AudioProcessor& processorToEdit)
     addDisplaySections();
     addBrowserSection();
     addPathSections();
-    addButton ("DEFAULT", { 954, 48, 90, 30 }, [this] { restoreDefaults(); });
+    addButton ("DEFAULT", { 954, 40, 90, 30 }, [this] { restoreDefaults(); });
 }
 
 //==============================================================================
