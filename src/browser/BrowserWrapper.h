@@ -33,6 +33,9 @@ public:
     /** Shows the save form in place of the preset table, or the table again. */
     void toggleSaveWindow();
 
+    /** Where the preset table begins, in the parent's coordinates. */
+    int getTableX() const { return getX() + presetTable.getX(); }
+
     void paint (juce::Graphics&) override;
     void resized() override;
 

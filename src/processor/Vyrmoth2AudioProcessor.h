@@ -14,6 +14,7 @@
 #include "synthesis/generator/GeneratedFiles.h"
 #include "synthesis/generator/IRGeneratorSnapshot.h"
 #include "synthesis/room/BackgroundProcess.h"
+#include "widgets/Artwork.h"
 #include "widgets/ListLookAndFeel.h"
 #include "widgets/NavigationLookAndFeel.h"
 
@@ -109,6 +110,12 @@ public:
     SlotFilter::Targets getFilterTargets (int slot) const noexcept;
     eq::Values getEqTargets (int slot) const noexcept;
 
+    /** The file's name and the length of the response as it is heard. Not for the audio thread. */
+    juce::String getSlotCaption (int slot) const;
+
+    /** Load times, sample rates and the gain factor of the slot that the editor shows. Not for the audio thread. */
+    juce::String getAdditionalInfo() const;
+
     //==============================================================================
     /** Writes `settings` to the product's file; false when that failed. Message thread. */
     bool saveGlobalSettings() { return settings.save (globalSettings); }
@@ -120,6 +127,7 @@ public:
     vortan::VortanLookAndFeel editorLookAndFeel;
     ListLookAndFeel listLookAndFeel;
     NavigationLookAndFeel navigationLookAndFeel;
+    const std::shared_ptr<const juce::Image> sharedImage = getSharedBackgroundImage();
 
     PerSlot<vortan::ConvolverEngine> engines;
     PerSlot<GuardedText> requestedIrPath; ///< Written through the requests above.

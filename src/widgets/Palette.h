@@ -27,6 +27,7 @@ inline const juce::Colour text { 0xffd2d2d2 };
 inline const juce::Colour pageText { 0xffd0d5d8 };
 inline const juce::Colour listText { 0xffdcdcdc };
 inline const juce::Colour caption { 0xffb6babf };
+inline const juce::Colour selectedCaption { 0xff598aad };
 inline const juce::Colour graphText { 0xffb3b7bb };
 
 // The light surfaces that float above the window: menus, tooltips, bubbles and cards.

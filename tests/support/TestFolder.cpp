@@ -13,16 +13,10 @@ juce::File currentFolder;
 
 class FolderPerTest final : public testing::EmptyTestEventListener
 {
-    void OnTestStart (const testing::TestInfo&) override
-    {
-        currentFolder = juce::File (testing::TempDir()).getChildFile ("vyrmoth-" + juce::Uuid().toString());
-        currentFolder.getChildFile ("home").createDirectory();
+    void OnTestStart (const testing::TestInfo&) override { current.emplace(); }
+    void OnTestEnd (const testing::TestInfo&) override { current.reset(); }
 
-        setenv ("HOME", currentFolder.getChildFile ("home").getFullPathName().toRawUTF8(), 1);
-        setenv ("XDG_DATA_HOME", currentFolder.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
-    }
-
-    void OnTestEnd (const testing::TestInfo&) override { currentFolder.deleteRecursively(); }
+    std::optional<ScopedFolder> current;
 };
 
 /** Returns the limit that it replaced. */
@@ -35,6 +29,20 @@ size_t limitFileSize (size_t numBytes)
     return previous;
 }
 } // namespace
+
+ScopedFolder::ScopedFolder()
+{
+    currentFolder = juce::File (testing::TempDir()).getChildFile ("vyrmoth-" + juce::Uuid().toString());
+    currentFolder.getChildFile ("home").createDirectory();
+
+    setenv ("HOME", currentFolder.getChildFile ("home").getFullPathName().toRawUTF8(), 1);
+    setenv ("XDG_DATA_HOME", currentFolder.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
+}
+
+ScopedFolder::~ScopedFolder()
+{
+    currentFolder.deleteRecursively();
+}
 
 void giveEachTestItsOwnFolder()
 {

@@ -4,7 +4,17 @@
 
 namespace test
 {
-/** Gives every test an empty temporary folder, with the home and data folders inside it, and removes it after. */
+/** While it lives, folder() is an empty temporary folder, with the home and data folders inside it. */
+class ScopedFolder
+{
+public:
+    ScopedFolder();
+    ~ScopedFolder();
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedFolder)
+};
+
+/** Puts a ScopedFolder around every test. */
 void giveEachTestItsOwnFolder();
 
 /** The running test's folder. */

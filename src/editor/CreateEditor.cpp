@@ -1,6 +1,0 @@
-#include "processor/Vyrmoth2AudioProcessor.h"
-
-juce::AudioProcessorEditor* Vyrmoth2AudioProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor (*this);
-}

@@ -1,0 +1,95 @@
+#include "editor/Vyrmoth2ProcessorEditor.h"
+
+#include "editor/Vyrmoth2PluginWindow.h"
+#include "processor/Vyrmoth2AudioProcessor.h"
+
+namespace
+{
+constexpr int baseWidth = Vyrmoth2PluginWindow::baseWidth, baseHeight = Vyrmoth2PluginWindow::baseHeight;
+constexpr int saveDelayMs = 1500;
+
+/** Lets the double-click's own drag end first, which would otherwise put the old size back. */
+constexpr int resetDelayMs = 100;
+
+/** Truncates, but a scale that was worked out from a width gives exactly that width again. */
+int scaled (int length, double scale)
+{
+    return (int) (length * scale + 1.0e-6);
+}
+} // namespace
+
+juce::AudioProcessorEditor* Vyrmoth2AudioProcessor::createEditor()
+{
+    return new Vyrmoth2ProcessorEditor (*this);
+}
+
+Vyrmoth2ProcessorEditor::Vyrmoth2ProcessorEditor (Vyrmoth2AudioProcessor& owner)
+    : AudioProcessorEditor (owner), reverb (owner)
+{
+    constexpr auto smallest = UserSettings::minUiScale, largest = UserSettings::maxUiScale;
+
+    setLookAndFeel (&reverb.editorLookAndFeel);
+    setOpaque (true);
+    setResizable (true, true);
+    setResizeLimits (scaled (baseWidth, smallest), scaled (baseHeight, smallest), scaled (baseWidth, largest),
+                     scaled (baseHeight, largest));
+    getConstrainer()->setFixedAspectRatio ((double) baseWidth / baseHeight);
+    resizableCorner->addMouseListener (this, false);
+    applyStoredScale();
+
+    window = std::make_unique<Vyrmoth2PluginWindow> (reverb, *this);
+    addAndMakeVisible (*window);
+    resized();
+}
+
+Vyrmoth2ProcessorEditor::~Vyrmoth2ProcessorEditor() = default;
+
+void Vyrmoth2ProcessorEditor::zoomTo (double scale)
+{
+    reverb.settings.uiScale = scale;
+    applyStoredScale();
+    stopTimer (saveScale);
+    reverb.saveGlobalSettings();
+}
+
+void Vyrmoth2ProcessorEditor::applyStoredScale()
+{
+    setSize (scaled (baseWidth, reverb.settings.uiScale), scaled (baseHeight, reverb.settings.uiScale));
+}
+
+void Vyrmoth2ProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colours::black);
+}
+
+void Vyrmoth2ProcessorEditor::resized()
+{
+    if (window == nullptr)
+        return;
+
+    const auto scale = std::clamp ((double) getWidth() / baseWidth, UserSettings::minUiScale, UserSettings::maxUiScale);
+    window->setTransform (juce::AffineTransform::scale ((float) scale));
+
+    // Saving writes every setting, over what other instances have saved, so only a real change may cause it.
+    if (scaled (baseWidth, scale) != scaled (baseWidth, reverb.settings.uiScale))
+    {
+        reverb.settings.uiScale = scale;
+        startTimer (saveScale, saveDelayMs);
+    }
+}
+
+void Vyrmoth2ProcessorEditor::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == resizableCorner.get() && event.getNumberOfClicks() > 1)
+        startTimer (resetScale, resetDelayMs);
+}
+
+void Vyrmoth2ProcessorEditor::timerCallback (int timerId)
+{
+    stopTimer (timerId);
+
+    if (timerId == resetScale)
+        zoomTo (1.0);
+    else
+        reverb.saveGlobalSettings();
+}

@@ -1,0 +1,70 @@
+#include "editor/slots/PhotoSection.h"
+
+#include "core/Paths.h"
+#include "editor/slots/SlotView.h"
+#include "processor/Vyrmoth2AudioProcessor.h"
+#include "processor/state/pictures/PhotoSearch.h"
+#include "processor/state/pictures/PictureDecoding.h"
+
+PhotoSection::PhotoSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, Area windowArea)
+    : Section (owner, registry), photo (processor)
+{
+    setBounds (windowArea);
+
+    veil.setBounds (getLocalBounds());
+    veil.addChangeListener (this);
+    addChildComponent (veil);
+
+    photo.setSmallBounds (SlotView::waveformArea.withTrimmedBottom (1));
+    photo.dock();
+    photo.setImage (artwork::getImage (artwork::Picture::defaultPhoto), false);
+    photo.onUnload = [this] { processor.clearPhotoFile(); };
+    photo.onAudioFileDrag = [this]
+    {
+        processor.settings.photoVisible = false;
+        processor.saveGlobalSettings();
+    };
+    addChildComponent (photo);
+
+    processor.shownPhotoPath.store ({});
+
+    // All instances extract their pictures to one file, which another may have replaced meanwhile.
+    if (isExtractedPhoto (processor.photoFile.load()))
+        processor.updatePhotoFile();
+}
+
+void PhotoSection::refresh()
+{
+    const auto isShown = processor.settings.photoVisible;
+
+    if (isShown)
+        updatePhoto();
+    else
+        photo.dock();
+
+    photo.setVisible (isShown);
+}
+
+void PhotoSection::childBoundsChanged (juce::Component*)
+{
+    veil.setVisible (photo.isEnlarged());
+    juce::NullCheckedInvocation::invoke (onEnlarged, photo.isEnlarged());
+}
+
+void PhotoSection::updatePhoto()
+{
+    const auto path = processor.photoFile.load();
+
+    if (processor.shownPhotoPath.exchange (path) == path)
+        return;
+
+    if (const auto picture = loadPicture (paths::resolve (path)); picture.isValid())
+        photo.setImage (picture, true);
+    else
+        photo.setImage (artwork::getImage (artwork::Picture::defaultPhoto), false);
+}
+
+void PhotoSection::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    photo.dock();
+}
