@@ -20,6 +20,5 @@ windows_packages=(g++-mingw-w64-x86-64-posix)
 qtractor_packages=(qtractor)
 
 ardour_packages=(ardour sox)
-check_packages=(clang-format g++-mingw-w64-x86-64-posix)
 
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
