@@ -21,4 +21,4 @@ qtractor_packages=(qtractor)
 
 ardour_packages=(ardour sox)
 
-fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
+sanitizer_packages=(clang-16 libclang-rt-16-dev llvm-16)

@@ -7,7 +7,13 @@ namespace
 thread_local size_t heapCalls = 0;
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__has_feature)
+#define IS_SANITIZED (__has_feature (address_sanitizer) || __has_feature (thread_sanitizer))
+#else
+#define IS_SANITIZED (__SANITIZE_ADDRESS__ || __SANITIZE_THREAD__)
+#endif
+
+#if IS_SANITIZED
 
 // The sanitizers own the allocator, and report to these hooks.
 extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, size_t),
