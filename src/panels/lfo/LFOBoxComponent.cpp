@@ -155,7 +155,6 @@ void LFOBoxComponent::mouseUp (const juce::MouseEvent& event)
 
 void LFOBoxComponent::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    // The owner would answer a step during a drag with a second gesture on the phase.
-    if (wheel.deltaY != 0.0f && ! gesture.has_value())
+    if (wheel.deltaY != 0.0f)
         chooseShape (shape + (wheel.deltaY < 0.0f ? 1 : -1));
 }
