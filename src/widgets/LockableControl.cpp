@@ -12,7 +12,7 @@ class LockIcon : public juce::Component
 public:
     LockIcon() : juce::Component ("Locked")
     {
-        setBounds (2, 2, 13, 13);
+        setSize (13, 13);
         setAlwaysOnTop (true);
         setInterceptsMouseClicks (false, false);
     }
@@ -24,7 +24,9 @@ private:
 };
 } // namespace
 
-LockableControl::LockableControl (juce::Component& controlToLock) : dialogs (controlToLock), control (controlToLock) {}
+LockableControl::LockableControl (juce::Component& controlToLock, juce::Point<int> padlockTopLeft)
+    : dialogs (controlToLock), control (controlToLock), padlockPosition (padlockTopLeft)
+{}
 
 void LockableControl::bind (juce::RangedAudioParameter* newParameter)
 {
@@ -57,6 +59,7 @@ void LockableControl::updateLockIcon()
     else if (lockIcon == nullptr)
     {
         lockIcon = std::make_unique<LockIcon>();
+        lockIcon->setTopLeftPosition (padlockPosition);
         control.addAndMakeVisible (*lockIcon);
     }
 }

@@ -42,8 +42,8 @@ public:
     void setLeftHandedMouse (bool shouldSwap) noexcept { leftHandedMouse = shouldSwap; }
 
 protected:
-    /** @param control  The component that this object is a base of. It shows the padlock in its top-left corner. */
-    explicit LockableControl (juce::Component& control);
+    /** @param control  The component that this object is a base of, and that shows the padlock. */
+    explicit LockableControl (juce::Component& control, juce::Point<int> padlockPosition = { 2, 2 });
 
     /** The parameter may be nullptr; otherwise it must outlive the control. */
     void bind (juce::RangedAudioParameter*);
@@ -60,6 +60,7 @@ protected:
 
 private:
     juce::Component& control;
+    const juce::Point<int> padlockPosition;
     juce::RangedAudioParameter* parameter = nullptr;
     std::unique_ptr<juce::Component> lockIcon;
     bool lockable = false, locked = false, leftHandedMouse = false;

@@ -14,7 +14,7 @@ struct AboutCard : WindowFixture
     void clickLogo (int times)
     {
         while (--times >= 0)
-            user.click (about, juce::Point { 300, 55 });
+            user.click (about, juce::Point { 300, 75 });
     }
 
     vortan::VortanBubble* findBubble() { return test::findVisible<vortan::VortanBubble> (about); }
@@ -25,7 +25,7 @@ struct AboutCard : WindowFixture
 
 TEST_F (AboutCard, AClickAnywhereButOnTheLogoClosesIt)
 {
-    for (const auto point : { juce::Point { 10, 10 }, { 300, 300 }, { 100, 55 } })
+    for (const auto point : { juce::Point { 10, 10 }, { 300, 300 }, { 100, 75 } })
     {
         about.show();
         clickLogo (1);

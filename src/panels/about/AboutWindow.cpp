@@ -10,9 +10,10 @@ namespace
 constexpr int cardWidth = 240;
 constexpr int cardHeight = 360;
 constexpr float cornerSize = 9.0f;
-constexpr int logoY = 11;
+constexpr int logoY = 33;
 constexpr int logoHeight = 48;
-constexpr int firstCreditY = 125;
+constexpr int titleY = 95;
+constexpr int firstCreditY = 147;
 constexpr int creditSpacing = 45;
 
 constexpr int fadeMs = 35;
@@ -70,13 +71,13 @@ juce::Rectangle<int> AboutWindow::getRow (int y, int height) const
 
 void AboutWindow::resized()
 {
-    bubble.setBounds (getRow (78, 38).reduced (15, 0));
+    bubble.setBounds (getRow (titleY, 38).reduced (15, 0));
 }
 
 void AboutWindow::paint (juce::Graphics& g)
 {
     const auto card = getRow (0, cardHeight).toFloat();
-    g.setColour (Palette::card);
+    g.setColour (Palette::popup);
     g.fillRoundedRectangle (card, cornerSize);
     g.setColour (Palette::popupOutline);
     g.drawRoundedRectangle (card.reduced (0.5f), cornerSize, 1.0f);
@@ -90,8 +91,8 @@ void AboutWindow::paint (juce::Graphics& g)
     };
 
     g.setColour (Palette::popupText);
-    drawRow (product::name, Fonts::bold (16.0f), 73, 20);
-    drawRow (juce::String ("Version ") + product::version, Fonts::regular (12.0f), 93, 20);
+    drawRow (product::name, Fonts::bold (16.0f), titleY, 20);
+    drawRow (juce::String ("Version ") + product::version, Fonts::regular (12.0f), titleY + 20, 20);
 
     auto y = firstCreditY;
 

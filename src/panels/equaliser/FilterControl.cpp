@@ -10,6 +10,11 @@ const juce::Colour dotColour { 0xf2f8f9f5 };
 /** The share of the Q range that a wheel movement of 1 covers. */
 constexpr float wheelSensitivity = 0.25f;
 
+float limitToAxis (float frequency)
+{
+    return std::clamp (frequency, ResponsePlot::minFrequency, ResponsePlot::maxFrequency);
+}
+
 float stepQ (float q, float wheelDelta)
 {
     const juce::NormalisableRange<float> range { 0.1f, 10.0f, 0.0f, 0.5f };
@@ -37,9 +42,8 @@ void FilterGraph::FilterControl::updatePosition()
 juce::Point<float> FilterGraph::FilterControl::pointOf (const EqBand& setting) const
 {
     // An LFO can take the high-pass below the axis.
-    const auto frequency = std::clamp (setting.frequency, ResponsePlot::minFrequency, ResponsePlot::maxFrequency);
     const auto plot = graph.getPlot();
-    return { plot.xFromFrequency (frequency), plot.yFromDecibels (setting.gainDb) };
+    return { plot.xFromFrequency (limitToAxis (setting.frequency)), plot.yFromDecibels (setting.gainDb) };
 }
 
 juce::Point<float> FilterGraph::FilterControl::positionOnGraph (const juce::MouseEvent& event) const
@@ -88,12 +92,13 @@ void FilterGraph::FilterControl::mouseDrag (const juce::MouseEvent& event)
     const auto plot = graph.getPlot();
     const auto offset = positionOnGraph (event) - pressPosition;
     const auto target = pointOf (bandAtPress) + offset;
-    const auto gainDb = std::clamp (plot.decibelsFromY (target.y), -limits.maxGainDb, limits.maxGainDb);
+    auto moved = band;
 
-    graph.listener.bandChanged (
-        index, { .frequency = offset.x == 0.0f ? bandAtPress.frequency : plot.frequencyFromX (target.x),
-                 .gainDb = offset.y == 0.0f ? bandAtPress.gainDb : gainDb,
-                 .q = band.q });
+    // A value whose axis the mouse has not moved along stays exact, and so is not written at all.
+    moved.frequency = offset.x == 0.0f ? bandAtPress.frequency : limitToAxis (plot.frequencyFromX (target.x));
+    moved.gainDb = offset.y == 0.0f ? bandAtPress.gainDb : plot.decibelsFromY (target.y);
+    moved.gainDb = std::clamp (moved.gainDb, -limits.maxGainDb, limits.maxGainDb);
+    graph.listener.bandChanged (index, moved);
 }
 
 void FilterGraph::FilterControl::mouseUp (const juce::MouseEvent&)

@@ -11,7 +11,7 @@ constexpr float gridDecibels = 20.0f;
 /** Keeps a handle at the end of its range on the graph. */
 const juce::BorderSize<float> plotMargin { 3.5f, 6.5f, 3.5f, 6.5f };
 
-constexpr float curveMargin = 1.5f;
+constexpr float curveMargin = 2.0f;
 constexpr float lineThickness = 1.25f;
 
 const auto totalLineColour = Palette::curveLine.brighter (0.15f);

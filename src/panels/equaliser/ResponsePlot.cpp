@@ -11,6 +11,13 @@ constexpr float frequencyRatio = ResponsePlot::maxFrequency / ResponsePlot::minF
 /** Keeps a curve smooth at the largest zoom. */
 constexpr float pointsPerPixel = 2.0f;
 
+constexpr std::array labelledFrequencies { 30, 100, 300, 1000, 3000, 10000 };
+
+juce::Rectangle<int> getLabelArea (const ResponsePlot& plot, int frequency)
+{
+    return { (int) plot.xFromFrequency ((float) frequency) - 10, (int) plot.area.getCentreY() + 3, 21, 12 };
+}
+
 /** The lines grow stronger from 2 to 10 times a decade's frequency, so that the decades stand out. */
 float gridLineAlpha (int multiple)
 {
@@ -30,7 +37,7 @@ float ResponsePlot::yFromDecibels (float decibels) const
 
 float ResponsePlot::frequencyFromX (float x) const
 {
-    return minFrequency * std::pow (frequencyRatio, std::clamp ((x - area.getX()) / area.getWidth(), 0.0f, 1.0f));
+    return minFrequency * std::pow (frequencyRatio, (x - area.getX()) / area.getWidth());
 }
 
 float ResponsePlot::decibelsFromY (float y) const
@@ -59,6 +66,11 @@ juce::Path ResponsePlot::traceResponse (const std::function<double (double)>& de
 
 void ResponsePlot::drawGrid (juce::Graphics& g, juce::Rectangle<float> bounds) const
 {
+    const juce::Graphics::ScopedSaveState state (g);
+
+    for (const auto frequency : labelledFrequencies)
+        g.excludeClipRegion (getLabelArea (*this, frequency));
+
     // Lines are put on whole pixels, or some would come out twice as wide and half as bright as the others.
     for (const auto decade : { 10.0f, 100.0f, 1000.0f })
     {
@@ -86,11 +98,9 @@ void ResponsePlot::drawFrequencyLabels (juce::Graphics& g) const
     g.setColour (labelColour);
     g.setFont (Fonts::regular (12.0f));
 
-    for (const auto frequency : { 30, 100, 300, 1000, 3000, 10000 })
+    for (const auto frequency : labelledFrequencies)
     {
         const auto text = frequency < 1000 ? juce::String (frequency) : juce::String (frequency / 1000) + "k";
-        const juce::Rectangle box { xFromFrequency ((float) frequency) - 11.0f, area.getCentreY() + 3.0f, 22.0f,
-                                    12.0f };
-        g.drawText (text, box.toNearestInt(), juce::Justification::centred);
+        g.drawText (text, getLabelArea (*this, frequency), juce::Justification::centred);
     }
 }

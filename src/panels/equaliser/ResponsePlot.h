@@ -19,8 +19,6 @@ struct ResponsePlot
 
     float xFromFrequency (float frequency) const;
     float yFromDecibels (float decibels) const;
-
-    /** Positions beside the area read as its nearer end. */
     float frequencyFromX (float x) const;
     float decibelsFromY (float y) const;
 
@@ -30,7 +28,7 @@ struct ResponsePlot
     juce::Path traceResponse (const std::function<double (double)>& decibelsAt, juce::Range<float> span,
                               float baseDecibels) const;
 
-    /** Draws the grid lines so that they span the given bounds. */
+    /** Draws the grid lines so that they span the given bounds. They leave gaps for the labels. */
     void drawGrid (juce::Graphics&, juce::Rectangle<float> bounds) const;
 
     /** Names a few frequencies just under the 0 dB line. */

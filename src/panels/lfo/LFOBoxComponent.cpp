@@ -37,7 +37,7 @@ juce::Path traceCycle (const std::vector<float>& cycle, juce::Rectangle<float> p
 }
 } // namespace
 
-LFOBoxComponent::LFOBoxComponent() : LockableControl (static_cast<juce::Component&> (*this))
+LFOBoxComponent::LFOBoxComponent() : LockableControl (*this, { 8, 5 })
 {
     setBoxColour (BoxColour::curveOutline, Palette::accent);
     setBoxColour (BoxColour::curveFill, Palette::curveFill);

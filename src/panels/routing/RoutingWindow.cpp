@@ -36,6 +36,16 @@ juce::Rectangle<int> getCaptionArea (const juce::Component& knob)
 {
     return knob.getBounds().expanded (10, 0).withY (knob.getBottom() + 4).withHeight (captionHeight);
 }
+
+/** The first slot is named above its knobs, and the second below their captions. The upper bracket draws itself
+    further inside its bounds than the lower one.
+*/
+juce::Rectangle<int> getBracketArea (std::size_t slot, juce::Rectangle<int> knobs)
+{
+    const auto strip = knobs.withHeight (captionHeight);
+    return slot == 0 ? strip.withY (knobs.getY() - 18).expanded (10, 0)
+                     : strip.withY (knobs.getBottom() + 22).expanded (4, 0);
+}
 } // namespace
 
 RoutingWindow::RoutingWindow (Vyrmoth2AudioProcessor& processorToUse) : processor (processorToUse)
@@ -61,6 +71,8 @@ RoutingWindow::RoutingWindow (Vyrmoth2AudioProcessor& processorToUse) : processo
         getBracket (slot).setGap (bracketGap);
         addAndMakeVisible (getBracket (slot));
     }
+
+    upperBracket.setAlpha (0.6f); // As dim as the lower one.
 
     const auto closeImage = artwork::getImage (artwork::Picture::close);
     closeButton.setupWithImages (closeImage, closeImage, 0, 0);
@@ -98,10 +110,7 @@ void RoutingWindow::setMode (int mode, bool force)
             knob.setVisible (isShown);
         }
 
-        // The first slot is named above its knobs, and the second below their captions.
-        const auto span = row.front().getBounds().getUnion (row.back().getBounds());
-        const auto y = slot == 0 ? span.getY() - captionHeight - 4 : getCaptionArea (row.front()).getBottom() + 2;
-        getBracket (slot).setBounds (span.withY (y).withHeight (captionHeight));
+        getBracket (slot).setBounds (getBracketArea (slot, row.front().getBounds().getUnion (row.back().getBounds())));
         getBracket (slot).setVisible (isShown);
     }
 

@@ -23,6 +23,14 @@ juce::StringArray acceptedAmong (const juce::StringArray& files)
 
     return accepted;
 }
+
+/** The panel fills the upper part of a rounded box, so only its top corners are round. */
+void drawVeil (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour)
+{
+    constexpr auto cornerSize = 8.0f;
+    g.setColour (colour);
+    g.fillRoundedRectangle (bounds.toFloat().withTrimmedBottom (-cornerSize), cornerSize);
+}
 } // namespace
 
 WaveformWindow::WaveformWindow (Vyrmoth2AudioProcessor& processorToUse, int slotToShow)
@@ -128,6 +136,10 @@ void WaveformWindow::LeftRightLabels::setHint (const juce::String& hint)
 
 void WaveformWindow::LeftRightLabels::paint (juce::Graphics& g)
 {
+    if (getTitle().isEmpty())
+        return;
+
+    drawVeil (g, getLocalBounds(), veilColour.withAlpha (0.6f));
     g.setColour (hintColour);
     g.setFont (Fonts::regular (65.0f));
     g.drawText (getTitle(), getLocalBounds().withTrimmedBottom (15), juce::Justification::centred);
@@ -135,8 +147,5 @@ void WaveformWindow::LeftRightLabels::paint (juce::Graphics& g)
 
 void WaveformWindow::AnotherDisabledOverlay::paint (juce::Graphics& g)
 {
-    // The panel fills the upper part of a rounded box, so only its top corners are round.
-    constexpr auto cornerSize = 8.0f;
-    g.setColour (veilColour);
-    g.fillRoundedRectangle (getLocalBounds().toFloat().withTrimmedBottom (-cornerSize), cornerSize);
+    drawVeil (g, getLocalBounds(), veilColour);
 }
