@@ -88,9 +88,9 @@ LabelBracket& RoutingWindow::getBracket (std::size_t slot)
     return slot == 0 ? upperBracket : lowerBracket;
 }
 
-void RoutingWindow::setMode (int mode, bool force)
+void RoutingWindow::setMode (int mode)
 {
-    if (std::exchange (currentMode, mode) == mode && ! force)
+    if (std::exchange (currentMode, mode) == mode)
         return;
 
     graphic.setMode (mode);

@@ -17,8 +17,8 @@ class RoutingWindow final : public juce::Component, public juce::ChangeBroadcast
 public:
     explicit RoutingWindow (Vyrmoth2AudioProcessor&);
 
-    /** Takes the index of the "Convolution Mode" choice. Does nothing if that is the mode shown, unless forced. */
-    void setMode (int mode, bool force = false);
+    /** Takes the index of the "Convolution Mode" choice. Does nothing if that is the mode shown. */
+    void setMode (int mode);
 
     /** Brings the boxes, and the knobs that the user is not holding, up to date. */
     void refresh();
