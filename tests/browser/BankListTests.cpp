@@ -34,9 +34,9 @@ TEST_F (BankListTest, CreatesABankUnlessItsNameIsTakenOrUnusable)
         driver.click ("Add a new Bank");
         EXPECT_EQ (driver.textOf ("Name"), "");
 
-        driver.user.pressKey (juce::KeyPress::returnKey);
-        driver.user.type (name);
-        driver.user.pressKey (juce::KeyPress::returnKey);
+        user.pressKey (juce::KeyPress::returnKey);
+        user.type (name);
+        user.pressKey (juce::KeyPress::returnKey);
         EXPECT_EQ (driver.acceptBox(), box) << name;
     }
 
@@ -46,15 +46,14 @@ TEST_F (BankListTest, CreatesABankUnlessItsNameIsTakenOrUnusable)
 
 TEST_F (BankListTest, ADialogIsLeftByEscapeCancelOrAClickBesideIt)
 {
-    const std::function<void()> waysOut[] { [this] { driver.user.pressKey (juce::KeyPress::escapeKey); },
-                                            [this] { driver.click ("Cancel"); },
-                                            [this] { driver.user.click (*page); } };
+    const std::function<void()> waysOut[] { [this] { user.pressKey (juce::KeyPress::escapeKey); },
+                                            [this] { driver.click ("Cancel"); }, [this] { user.click (*page); } };
 
     for (const auto& leave : waysOut)
     {
         driver.click ("Add a new Bank");
-        driver.user.type ("Never");
-        driver.user.click (*page, juce::Point (200, 130));
+        user.type ("Never");
+        user.click (*page, juce::Point (200, 130));
         ASSERT_NE (test::findVisible<AddWindow> (window), nullptr);
 
         driver.fill ("Name", "Never");

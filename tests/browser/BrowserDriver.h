@@ -13,7 +13,7 @@ class BrowserDriver
 {
 public:
     /** @param window  Holds the page. */
-    explicit BrowserDriver (juce::Component& window) : root (window), user (window) {}
+    BrowserDriver (juce::Component& window, User& person) : root (window), user (person) {}
 
     juce::TableListBox& table (const juce::String& tableName) const;
 
@@ -42,7 +42,7 @@ public:
     static juce::String acceptBox();
 
     juce::Component& root;
-    User user;
+    User& user;
 };
 
 /** A processor, a library of two banks, and the browser page alone in a window. */
@@ -65,6 +65,7 @@ protected:
     Vyrmoth2AudioProcessor processor;
     juce::Component window;
     std::unique_ptr<BrowserWrapper> page;
-    BrowserDriver driver { window };
+    User user { window };
+    BrowserDriver driver { window, user };
 };
 } // namespace test

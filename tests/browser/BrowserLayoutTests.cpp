@@ -25,8 +25,8 @@ TEST_F (BrowserLayoutTest, HandlesResizeTheListsWithinLimits)
     page->setListWidths (150, 150);
     EXPECT_EQ (listWidths(), std::pair (152, 150));
 
-    driver.user.drag (test::find<DraggerHandle> (window, "Bank list width"), { 40, 15 });
-    driver.user.drag (test::find<DraggerHandle> (window, "Category list width"), { 500, 0 });
+    user.drag (test::find<DraggerHandle> (window, "Bank list width"), { 40, 15 });
+    user.drag (test::find<DraggerHandle> (window, "Category list width"), { 500, 0 });
     EXPECT_EQ (listWidths(), std::pair (192, 248));
     EXPECT_EQ (test::find<Browser> (window).getRight(), page->getWidth());
 
@@ -34,21 +34,22 @@ TEST_F (BrowserLayoutTest, HandlesResizeTheListsWithinLimits)
     EXPECT_EQ (listWidths(), std::pair (192, 248));
 
     for (auto* handle : test::findAll<DraggerHandle> (window))
-        driver.user.doubleClick (*handle);
+        user.doubleClick (*handle);
 
     EXPECT_EQ (listWidths(), std::pair (156, 154));
 }
 
 TEST_F (BrowserLayoutTest, OnlyTheUsersOwnChangesAreStored)
 {
-    load ("Dome");
-    EXPECT_FALSE (GlobalSettings::getProductSettingsFile().exists());
+    driver.select ("Categories", "Plates");
+    driver.click ("Deselect All");
+    EXPECT_EQ (GlobalSettings::getProductSettingsFile().getSize(), 0);
 
     auto& header = driver.table ("Presets").getHeader();
     EXPECT_FALSE (header.isColumnVisible (presetColumns::rating));
 
     header.setColumnVisible (presetColumns::rating, true);
-    driver.user.drag (header, { -60, 0 }, juce::Point (header.getColumnWidth (presetColumns::name), 10));
+    user.drag (header, { -60, 0 }, juce::Point (header.getColumnWidth (presetColumns::name), 10));
     driver.clickHeader ("Presets", "Rating");
     driver.click ("Enlarge/Shrink Browser");
     const auto nameWidth = header.getColumnWidth (presetColumns::name);

@@ -14,7 +14,7 @@ struct CategoryListTest : test::BrowserPageTest
     void add (const juce::String& name)
     {
         driver.click ("Add a new Category");
-        driver.user.type (name);
+        user.type (name);
         driver.click ("Save");
     }
 

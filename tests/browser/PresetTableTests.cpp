@@ -27,7 +27,7 @@ TEST_F (PresetTableTest, WithoutAPresetTheFirstRowIsSelectedButLoadedOnlyByAClic
     load ("Booth");
     EXPECT_EQ (processor.requestedIrPath[0].load(), pathOf ("Factory/Samples/Small.wav"));
 
-    driver.user.pressKey (juce::KeyPress::downKey);
+    user.pressKey (juce::KeyPress::downKey);
     EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Church"));
 }
 
@@ -83,7 +83,7 @@ TEST_F (PresetTableTest, AnEditReachesTheProcessorOnlyForTheLoadedPreset)
 
     for (const auto& [preset, column, item] : choices)
     {
-        driver.user.click (driver.cell ("Presets", preset, column));
+        user.click (driver.cell ("Presets", preset, column));
         test::chooseMenuItem ({ item });
     }
 
@@ -120,7 +120,7 @@ TEST_F (PresetTableTest, TheRowMenuOffersTheResponsesThatExist)
 {
     const auto expectLoadItems = [this] (const String& preset, StringArray items)
     {
-        driver.user.rightClick (driver.cell ("Presets", preset, "Mode"));
+        user.rightClick (driver.cell ("Presets", preset, "Mode"));
         items.addArray ({ "-", "Show", "-", "Delete", "-", "Attributes" });
         EXPECT_EQ (test::menuTexts(), items);
     };
@@ -175,7 +175,7 @@ TEST_F (PresetTableTest, ClosingDuringABatchLeavesEveryFileWhole)
         test::writePreset (inBanks ("Factory/P" + String (i) + ".vzp"), "", "Rating='5'");
 
     page->syncSelection();
-    driver.user.rightClick (*driver.table ("Presets").getCellComponent (presetColumns::name, 0));
+    user.rightClick (*driver.table ("Presets").getCellComponent (presetColumns::name, 0));
     test::chooseMenuItem ({ "Attributes", "Reset all Ratings" });
     test::answerOk();
     page.reset();

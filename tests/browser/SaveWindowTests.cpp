@@ -37,10 +37,10 @@ TEST_F (SaveWindowTest, SavesIntoAnotherBankWithItsSamples)
     test::writeText (inBanks ("User/settings.vzs"), "<S><CATEGORIES CatNames='Mine|Yours'/></S>");
     EXPECT_FALSE (copyOption().isEnabled());
 
-    driver.user.click (box ("Bank:"));
+    user.click (box ("Bank:"));
     test::chooseMenuItem ({ "User" });
     test::deliverMessages();
-    driver.user.click (copyOption());
+    user.click (copyOption());
     driver.fill ("Name:", "Nave 1.5");
     driver.click ("SAVE");
 
