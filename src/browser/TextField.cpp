@@ -9,7 +9,8 @@ TextField::TextField (const juce::String& title, juce::Colour fill)
     setFont (Fonts::regular (14.0f));
     setColour (textColourId, Palette::listText);
     setJustification (juce::Justification::centredLeft);
-    setIndents (6, 0);
+    setBorder ({ 1, 2, 1, 3 });
+    setIndents (5, 0);
 
     frame.setColours (Palette::softOutline, Palette::outerOutline, fill);
     addAndMakeVisible (frame, 0);
@@ -18,5 +19,7 @@ TextField::TextField (const juce::String& title, juce::Colour fill)
 void TextField::resized()
 {
     TextEditor::resized();
-    frame.setBounds (getLocalBounds());
+
+    // A frame has its shadow below it, so this centres it on the text.
+    frame.setBounds (getLocalBounds().withTrimmedTop (1));
 }

@@ -7,7 +7,7 @@ AddWindow::AddWindow (Kind kind)
                   { kind == Kind::bank ? 10 : 120, 120, 230, 108 }, "Save"),
       nameField ("Name", Palette::dialogField)
 {
-    addField (nameField, { 15, 39, 202, 24 });
+    addField (nameField, { 15, 38, 202, 25 });
     addButtons (72);
 }
 

@@ -12,18 +12,12 @@ constexpr int separatorX = 372;
 /** The import holds up the message thread, so it waits this long for the button's new text to be drawn. */
 constexpr int repaintDelayMs = 50;
 
-juce::AttributedString createHelpText()
-{
-    juce::AttributedString text;
-    text.append ("How does it work?\n", Fonts::bold (14.0f), Palette::caption);
-    text.append ("The source folder should contain the impulse responses in .wav or .aiff format.\n\n"
-                 "The presets will be created using the current state of the plugin parameters.\n"
-                 "Sub-folders will be considered as 'Categories'.\n\n"
-                 "If 'Import Samples' is enabled, the impulses will also be copied inside the new Bank.\n\n"
-                 "If 'Check True Stereo' is enabled, files with L. R. suffixes will be considered true stereo.",
-                 Fonts::regular (14.0f), Palette::caption);
-    return text;
-}
+constexpr auto helpText =
+    "The source folder should contain the impulse responses in .wav or .aiff format.\n\n"
+    "The presets will be created using the current state of the plugin parameters.\n"
+    "Sub-folders will be considered as 'Categories'.\n\n"
+    "If 'Import Samples' is enabled, the impulses will also be copied inside the new Bank.\n\n"
+    "If 'Check True Stereo' is enabled, files with L. R. suffixes will be considered true stereo.";
 } // namespace
 
 ImportWindow::ImportWindow()
@@ -31,9 +25,9 @@ ImportWindow::ImportWindow()
       sourceField ("Source:", Palette::dialogField),
       nameField ("New Bank name:", Palette::dialogField)
 {
-    addField (sourceField, { 15, 63, 307, 24 });
+    addField (sourceField, { 15, 62, 307, 25 });
     addControl (browseButton, { 327, 63, 30, 23 });
-    addField (nameField, { 15, 110, 202, 24 });
+    addField (nameField, { 15, 109, 202, 25 });
     addControl (importSamples, { 223, 111, 140, 20 });
     addControl (checkTrueStereo, { 223, 149, 140, 20 });
     addButtons (148);
@@ -87,6 +81,7 @@ void ImportWindow::paint (juce::Graphics& g)
 {
     CardDialog::paint (g);
 
+    g.setColour (Palette::pageText);
     g.setFont (Fonts::regular (14.0f));
 
     for (const auto* field : { &sourceField, &nameField })
@@ -100,5 +95,9 @@ void ImportWindow::paint (juce::Graphics& g)
         g.fillRect (help.removeFromLeft (1));
     }
 
-    createHelpText().draw (g, help.reduced (16, 4).toFloat());
+    help.removeFromLeft (16);
+    g.setColour (Palette::caption);
+    g.drawMultiLineText (helpText, help.getX(), help.getY() + 37, help.getWidth(), juce::Justification::left, 2.0f);
+    g.setFont (Fonts::bold (14.0f));
+    g.drawText ("How does it work?", help.withHeight (17), juce::Justification::centredLeft);
 }

@@ -15,14 +15,14 @@ using juce::String;
 using Components = std::initializer_list<Component*>;
 
 constexpr auto saveProblem = "Problem saving Preset";
-constexpr int captionWidth = 62;
+constexpr int captionWidth = 62, rowPitch = 35;
 const juce::Colour hintColour { 0xff9b8251 };
 
-/** Gives the components the same size, each one `pitch` below the one before. */
-void stack (Components components, juce::Rectangle<int> first, int pitch)
+/** Gives the components the same size, each one a row below the one before. */
+void stack (Components components, juce::Rectangle<int> first)
 {
     for (auto* component : components)
-        component->setBounds (std::exchange (first, first.translated (0, pitch)));
+        component->setBounds (std::exchange (first, first.translated (0, rowPitch)));
 }
 
 void setItems (vortan::VortanBox& box, const juce::StringArray& items)
@@ -79,13 +79,14 @@ void SaveWindow::resized()
 
     background.setBounds (getLocalBounds().withTrimmedBottom (29));
 
-    stack ({ &nameField, &tagsField, &authorField, &categoryFrame, &bankFrame }, { 83, 41, 162, 24 }, 35);
+    stack ({ &nameField, &tagsField, &authorField }, { 83, 40, 162, 25 });
+    stack ({ &categoryFrame, &bankFrame }, { 83, 146, 162, 24 });
     categoryBox.setBounds (categoryFrame.getBounds().withHeight (22));
     bankBox.setBounds (bankFrame.getBounds().withHeight (22));
 
-    stack ({ &irPathFields[0], &irPathFields[1] }, { 323, 41, right - 323, 24 }, 35);
-    stack ({ &copySamples, &returnToBrowser, &dontAsk }, { std::min (319, buttonX - 195), 112, 195, 22 }, 35);
-    stack ({ &saveButton, &cancelButton }, { buttonX, 135, 90, 30 }, 40);
+    stack ({ &irPathFields[0], &irPathFields[1] }, { 323, 40, right - 323, 25 });
+    stack ({ &copySamples, &returnToBrowser, &dontAsk }, { std::min (319, buttonX - 195), 112, 195, 22 });
+    stack ({ &saveButton, &cancelButton }, { buttonX, 144, 90, 26 });
 }
 
 void SaveWindow::paintOverChildren (juce::Graphics& g)
@@ -98,8 +99,8 @@ void SaveWindow::paintOverChildren (juce::Graphics& g)
 
     for (const auto* control : Components { &nameField, &tagsField, &authorField, &categoryBox, &bankBox,
                                             &irPathFields[0], &irPathFields[1] })
-        g.drawText (control->getTitle(), control->getX() - captionWidth, control->getY(), captionWidth, 23,
-                    juce::Justification::centredLeft);
+        g.drawText (control->getTitle(), control->getX() - captionWidth, control->getY(), captionWidth,
+                    control->getHeight(), juce::Justification::centredLeft);
 }
 
 void SaveWindow::fill (const juce::File& folder)

@@ -15,7 +15,6 @@ const juce::Colour searchHintColour { 0xff7c8084 };
 Browser::Browser() : LibraryTable ("Presets"), searchBox ("Search", searchFill)
 {
     presetColumns::addTo (table.getHeader());
-    knownLayout = table.getHeader().toString();
     table.addChangeListener (this);
 
     searchBox.setTextToShowWhenEmpty ("search...", searchHintColour);
@@ -35,15 +34,17 @@ Browser::~Browser()
 void Browser::resized()
 {
     LibraryTable::resized();
-    knownLayout = table.getHeader().toString();
+    fitColumns();
 
-    searchBox.setBounds (getWidth() - 180, getHeight() - 27, 135, 22);
+    searchBox.setBounds (getWidth() - 180, getHeight() - 28, 135, 23);
     noPresetsLabel.setBounds (getWidth() / 2 - 300, getHeight() / 2 - 25, 600, 30);
 }
 
 void Browser::setBank (const juce::File& folder)
 {
-    bankFolder = folder;
+    if (std::exchange (bankFolder, folder) != folder)
+        table.setVerticalPosition (0.0);
+
     selectPreset ({});
 }
 
@@ -143,7 +144,13 @@ void Browser::reportPick()
 void Browser::restoreLayout (const juce::String& layout)
 {
     presetColumns::restoreLayout (table.getHeader(), layout);
-    table.resized();
+    fitColumns();
+}
+
+void Browser::fitColumns()
+{
+    // The scroll bar lies over the last column's margin, so that no column moves when a search makes it come or go.
+    table.getHeader().resizeAllColumnsToFit (table.getWidth());
     knownLayout = table.getHeader().toString();
 }
 

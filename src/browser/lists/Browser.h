@@ -66,6 +66,7 @@ private:
     void cellClicked (int row, int columnId, const juce::MouseEvent&) override;
     void timerCallback() override;
     void reportPick();
+    void fitColumns();
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     // BrowserCells.cpp

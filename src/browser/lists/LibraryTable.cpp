@@ -13,6 +13,7 @@ constexpr float stripeStrength = 0.03f;
 LibraryTable::Cell::Cell (LibraryTable& ownerToUse, int columnIdToUse) : owner (ownerToUse), columnId (columnIdToUse)
 {
     setFont (Fonts::regular (14.0f));
+    setBorderSize ({ 1, 4, 1, 4 });
     setMinimumHorizontalScale (1.0f);
 }
 
