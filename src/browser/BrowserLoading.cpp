@@ -73,7 +73,8 @@ void BrowserWrapper::loadPreset (const File& preset)
     if (! preset.existsAsFile())
         return;
 
-    processor.loadPresetFile (preset.getFullPathName());
+    if (! processor.loadPresetFile (preset.getFullPathName()))
+        dialogs.report ("Problem loading Preset", preset.getFileName() + " could not be read.");
 
     // The processor takes the preset's folder for its bank, which a sub-folder or the target of a link is not.
     processor.presetBank.store (shownBank);

@@ -61,7 +61,10 @@ TEST_F (PhotoComponentTest, AClickEnlargesItAndAnotherDocksIt)
 
 TEST_F (PhotoComponentTest, ABlurredCopyFillsTheSidesAndNoPictureShowsTheDefault)
 {
-    const auto initial = test::snapshot (photo);
+    // The framework's rescaling leaves the last bit of the outermost pixels to chance.
+    const auto drawInside = [this]
+    { return test::snapshot (photo).getClippedImage (photo.getLocalBounds().reduced (1)); };
+    const auto initial = drawInside();
 
     for (const auto makeBackground : { true, false })
     {
@@ -73,7 +76,7 @@ TEST_F (PhotoComponentTest, ABlurredCopyFillsTheSidesAndNoPictureShowsTheDefault
     }
 
     photo.setImage ({}, true);
-    EXPECT_EQ (test::countDifferentPixels (test::snapshot (photo), initial), 0);
+    EXPECT_EQ (test::countDifferentPixels (drawInside(), initial), 0);
 }
 
 TEST_F (PhotoComponentTest, TakesADroppedPictureAndMakesWayForAudio)

@@ -39,6 +39,14 @@ TEST_F (PresetTableTest, APickWhoseFileHasGoneLoadsNothing)
     EXPECT_EQ (processor.currentPresetPath.load(), "Init");
 }
 
+TEST_F (PresetTableTest, APickThatCannotBeReadSaysSo)
+{
+    test::writeText (inBanks ("Factory/Dome.vzp"), "<Vyrmoth2_SETT");
+    driver.select ("Presets", "Dome");
+
+    EXPECT_EQ (driver.acceptBox(), "Problem loading Preset");
+}
+
 TEST_F (PresetTableTest, APresetInASubFolderKeepsItsBank)
 {
     test::writePreset (inBanks ("Factory/More/Attic.vzp"));

@@ -1,7 +1,7 @@
 #include "editor/header/HeaderBar.h"
 
+#include "browser/library/LibraryFiles.h"
 #include "core/Paths.h"
-#include "core/Platform.h"
 #include "editor/header/LinksMenu.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "widgets/Palette.h"
@@ -171,7 +171,7 @@ void HeaderBar::askDeletePreset()
 
 void HeaderBar::deletePreset (const juce::File& preset)
 {
-    if (platform::moveToTrash (preset))
+    if (library::trash (preset))
         onPresetChanged();
     else
         dialogs.report ("Problem deleting Preset", preset.getFileName() + " could not be moved to the trash.");

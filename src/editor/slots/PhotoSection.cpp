@@ -17,7 +17,6 @@ PhotoSection::PhotoSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& regi
 
     photo.setSmallBounds (SlotView::waveformArea.withTrimmedBottom (1));
     photo.dock();
-    photo.setImage (artwork::getImage (artwork::Picture::defaultPhoto), false);
     photo.onUnload = [this] { processor.clearPhotoFile(); };
     photo.onAudioFileDrag = [this]
     {
@@ -55,13 +54,8 @@ void PhotoSection::updatePhoto()
 {
     const auto path = processor.photoFile.load();
 
-    if (processor.shownPhotoPath.exchange (path) == path)
-        return;
-
-    if (const auto picture = loadPicture (paths::resolve (path)); picture.isValid())
-        photo.setImage (picture, true);
-    else
-        photo.setImage (artwork::getImage (artwork::Picture::defaultPhoto), false);
+    if (processor.shownPhotoPath.exchange (path) != path)
+        photo.setImage (loadPicture (paths::resolve (path)), true);
 }
 
 void PhotoSection::changeListenerCallback (juce::ChangeBroadcaster*)
