@@ -35,9 +35,11 @@ void playOddBlock (host::HostedPlugin& plugin, juce::Random& random, int maxBloc
     const host::Transport transport { random.nextBool(), pick (random, std::array { 0.0, 0.001, 120.0, 999.0, -60.0 }),
                                       pick (random, std::array { 0.0, -4.0, 1.0e6 }) + random.nextDouble() };
 
-    auto input = noise (2, length, random.nextInt(), pick (random, std::array { 0.0f, 1.0e-30f, 0.5f, 0.5f, 100.0f }));
-    auto separateOutput = silence (2, length);
-    auto& output = random.nextBool() ? input : separateOutput;
+    // Even for an empty block, each channel has memory of its own.
+    const auto level = pick (random, std::array { 0.0f, 1.0e-30f, 0.5f, 0.5f, 100.0f });
+    auto memory = noise (4, length + 1, random.nextInt(), level);
+    const Audio input (memory.getArrayOfWritePointers(), 2, length);
+    Audio output (memory.getArrayOfWritePointers() + (random.nextBool() ? 0 : 2), 2, length);
 
     plugin.process (input, output, random.nextBool() ? std::optional (transport) : std::nullopt);
     EXPECT_TRUE (isFinite (output));

@@ -162,21 +162,12 @@ void ClapParameters::send (const clap_output_events& output)
     if (! hasNews.exchange (false))
         return;
 
-    for (auto& entry : entries)
-    {
-        const auto news = entry.news.fetch_and (gestureHeld);
-
-        if (! sendNews (entry, news, output))
-        {
-            // The host's list is full. What is left goes with the next block.
-            entry.news |= news & ~gestureHeld;
-            hasNews = true;
-            return;
-        }
-    }
+    // When the host's list is full, what is left goes with the next block.
+    if (! std::ranges::all_of (entries, [&output] (Entry& entry) { return sendNews (entry, output); }))
+        hasNews = true;
 }
 
-bool ClapParameters::sendNews (Entry& entry, unsigned news, const clap_output_events& output)
+bool ClapParameters::sendNews (Entry& entry, const clap_output_events& output)
 {
     const auto showGesture = [&] (bool open)
     {
@@ -188,11 +179,14 @@ bool ClapParameters::sendNews (Entry& entry, unsigned news, const clap_output_ev
         return entry.hostSeesGesture == open;
     };
 
-    if ((news & gestureBegan) != 0 && ! showGesture (true))
-        return false;
+    const auto news = entry.news.fetch_and (gestureHeld);
 
-    if ((news & valueChanged) != 0 && ! pushValue (output, entry.id, entry.parameter->getValue()))
+    if (((news & gestureBegan) != 0 && ! showGesture (true))
+        || ((news & valueChanged) != 0 && ! pushValue (output, entry.id, entry.parameter->getValue())))
+    {
+        entry.news |= news & ~gestureHeld;
         return false;
+    }
 
     return (news & gestureHeld) != 0 || showGesture (false);
 }

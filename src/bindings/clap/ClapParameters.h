@@ -58,7 +58,7 @@ private:
     juce::AudioProcessorParameter* find (clap_id) const;
     void receive (const clap_input_events&);
     void send (const clap_output_events&);
-    static bool sendNews (Entry&, unsigned news, const clap_output_events&);
+    static bool sendNews (Entry&, const clap_output_events&);
     void announce();
 
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override;
