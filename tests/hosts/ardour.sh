@@ -13,7 +13,11 @@ export HOME=$work XDG_DATA_HOME=$work XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work
 
 # Ardour says a great deal, which matters only when it fails.
 quietly() {
-    timeout 300 "$@" >"$work/log" 2>&1 </dev/null || { cat "$work/log" >&2 && return 1; }
+    local status=0
+
+    timeout --signal=KILL "${patience:-120}" "$@" >"$work/log" 2>&1 </dev/null || status=$?
+    ((status == 0)) || cat "$work/log" >&2
+    return $status
 }
 
 register_plugin() {
@@ -41,6 +45,20 @@ make_session() {
         -e "s|<Locations/>|<Locations></Locations>|" -e "s|<Locations>|&$range|" "$work/session/session.ardour"
 }
 
+# On a busy machine Ardour can deadlock with its own disk thread as an export starts, before it plays anything.
+# Only a time-out is tried again, and a plug-in that hung would hang every time.
+export_session() {
+    local patience status killed=137
+
+    for patience in 15 15 15 30 30 60; do
+        status=0
+        quietly ardour7-export -b float -s 48000 -o "$work/export.wav" "$work/session" session || status=$?
+        ((status == killed)) || break
+    done
+
+    return $status
+}
+
 # Prints the frames of a file from its first sound on, since Ardour delays the export a little.
 frames_of() {
     sox -V1 "$1" -t dat - | awk '!/^;/ && (started = started || $2 * $2 > 1e-8) { print $2 + 0, $3 + 0 }'
@@ -62,5 +80,5 @@ sox -R -n -r 48000 -c 2 -b 24 "$work/response.wav" synth 1 whitenoise pinknoise 
 
 register_plugin
 make_session
-quietly ardour7-export -b float -s 48000 -o "$work/export.wav" "$work/session" session
+export_session
 compare
