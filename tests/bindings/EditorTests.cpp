@@ -79,6 +79,36 @@ TEST_P (Editor, OpensResizesAndClosesWhileAudioRunsWithOpenGL)
     openResizeAndClose (GetParam(), true);
 }
 
+TEST_P (Editor, TheHostHearsADragAsItHappensAndItsEndWhenTheEditorCloses)
+{
+    using Kind = host::ParameterReport::Kind;
+    constexpr juce::Point wetKnob { 1028, 238 };
+
+    const auto plugin = load();
+    host::HostWindow window (*plugin);
+    std::vector<host::ParameterReport> heard;
+
+    const auto hears = [&] (Kind kind)
+    {
+        plugin->flush();
+        std::ranges::copy (plugin->takeReports(), std::back_inserter (heard));
+        return ! heard.empty() && heard.back().kind == kind;
+    };
+
+    window.pressMouse (wetKnob);
+    window.dragMouse (wetKnob.translated (0, -40));
+    ASSERT_TRUE (idleUntil (*plugin, [&] { return hears (Kind::value); }));
+
+    const auto wet = plugin->findParameter ("Wet");
+    EXPECT_GT (plugin->getValue (wet), 0.5);
+
+    window.closeEditor();
+    EXPECT_TRUE (hears (Kind::gestureEnd));
+    EXPECT_EQ (heard, (std::vector<host::ParameterReport> { { Kind::gestureBegin, wet },
+                                                            { Kind::value, wet, plugin->getValue (wet) },
+                                                            { Kind::gestureEnd, wet } }));
+}
+
 TEST (ClapEditor, TheHostResizesItWithinItsLimitsAndShape)
 {
     host::HostedClap plugin (builtFile (Format::clap));

@@ -3,6 +3,8 @@
 
 #include "bindings/BuiltPlugin.h"
 #include "bindings/hosting/HostWindow.h"
+#include "services/GlobalSettings.h"
+#include "services/UserSettings.h"
 
 namespace test
 {
@@ -210,6 +212,46 @@ TEST_P (Stress, AnInstanceIsDestroyedDuringALoadOrAPreparation)
 
             EXPECT_TRUE (isFinite (play (*plugin, noise (2, numBlocks * hostBlock, 1))));
             juce::Thread::sleep (random.nextInt (10));
+        }
+    }
+}
+
+TEST_P (Stress, AnInstanceIsDestroyedDuringARenderOrAnExport)
+{
+    struct Job
+    {
+        juce::Point<int> tab, startButton;
+        juce::File result;
+    };
+
+    const auto synthesised = GlobalSettings::getTempFolder().getChildFile ("VyrTempIR.wav");
+    const Job generation { { 442, 69 }, { 1024, 549 }, synthesised },
+        simulation { { 540, 69 }, { 1024, 549 }, synthesised };
+    const Job exporting { { 937, 69 }, { 1015, 624 }, ExportSettings::getDefaultFile() };
+    constexpr juce::Point linkButton { 229, 69 };
+
+    const auto response = writeAudio ("long.wav", decayingNoise (2, 200000, 1), 44100.0);
+
+    for (const auto& job : { generation, simulation, exporting })
+    {
+        // The second time the job may finish, which shows that these clicks do start it.
+        for (const auto mayFinish : { false, true })
+        {
+            ASSERT_TRUE (job.result.deleteFile());
+
+            const auto plugin = load();
+            loadResponses (*plugin, response);
+            plugin->activate (hostRate, hostBlock);
+
+            host::HostWindow window (*plugin);
+
+            // Clicks arrive in order, so the last one tells when the job has started.
+            for (const auto position : { job.tab, job.startButton, linkButton })
+                window.click (position);
+
+            ASSERT_TRUE (
+                idleUntil (*plugin, [&, link = plugin->findParameter ("IR Link")]
+                           { return mayFinish ? job.result.existsAsFile() : plugin->getValue (link) == 1.0; }));
         }
     }
 }
