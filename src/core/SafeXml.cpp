@@ -8,8 +8,9 @@ namespace safexml
 namespace
 {
 constexpr int maximumDepth = 32;
-constexpr int maximumNames = 10'000; // of elements and attributes: the time to take them in grows with their square
-constexpr size_t maximumBytes = 32 << 20;
+constexpr int maximumNames = 10'000;     // of elements and attributes: the time to take them in grows with their square
+constexpr size_t maximumBytes = 4 << 20; // some forty times a state with all its snapshots
+constexpr size_t maximumRereadBytes = 1 << 28; // at each entity, the real parser goes over the text before it again
 
 /** Walks a document's markup without recursion. Where its grammar is unsure it refuses, so that the real parser
     cannot see another structure in what it accepts.
@@ -96,7 +97,7 @@ private:
     /** Also skips the delimiter. */
     bool skipTextUntil (char delimiter)
     {
-        while (! rest.empty())
+        for (const auto sizeAtStart = rest.size(); ! rest.empty();)
         {
             const auto character = rest.front();
             rest.remove_prefix (1);
@@ -104,7 +105,8 @@ private:
             if (character == delimiter)
                 return true;
 
-            if (character == '&' && ! skipEntity())
+            if (character == '&'
+                && ((numRereadBytes += sizeAtStart - rest.size()) > maximumRereadBytes || ! skipEntity()))
                 return false;
         }
 
@@ -162,6 +164,7 @@ private:
 
     std::string_view rest;
     int depth = 0, numNames = 0;
+    size_t numRereadBytes = 0;
     bool hasRoot = false;
 };
 } // namespace

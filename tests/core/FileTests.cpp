@@ -103,7 +103,8 @@ TEST (SafeXml, ReadsPlainDocumentsAndRefusesDangerousOnes)
     for (const auto& text :
          { nested ("<a>"), nested ("<a b='/>'>"), nested ("<a><!-- </a> -->"), nested ("<a <!--/>--> >"),
            String ("<!DOCTYPE a [<!ENTITY b '&b;'>]><a>&b;</a>"), String ("<a b='&#x"), String ("<a>"),
-           String ("<a><?b?>c</a>"), "<a" + String::repeatedString (" b=''", 200000) + "/>" })
+           String ("<a><?b?>c</a>"), "<a b='" + String::repeatedString ("&lt;", 500000) + "'/>",
+           "<a" + String::repeatedString (" b=''", 200000) + "/>" })
         EXPECT_EQ (safexml::parse (text), nullptr) << text.substring (0, 30);
 }
 

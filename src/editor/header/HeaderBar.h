@@ -2,9 +2,9 @@
 
 #include "editor/controls/Section.h"
 #include "editor/header/OptionsMenu.h"
-#include "services/NotificationWindow.h"
 #include "widgets/ComboboxSubmenu.h"
 #include "widgets/LoadingProgress.h"
+#include "widgets/NotificationWindow.h"
 #include "widgets/VortanTopNotificationAmount.h"
 
 /** The strip along the window's top: the brand, the presets, the load bars, notices, options and the power switch. */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/NotificationList.h"
+#include "widgets/NotificationList.h"
 
 namespace vortan
 {

@@ -1,4 +1,6 @@
-#include "services/NotificationWindow.h"
+#include "widgets/NotificationWindow.h"
+
+#include "widgets/Palette.h"
 
 namespace vortan
 {
@@ -56,9 +58,9 @@ void NotificationWindow::paint (juce::Graphics& g)
     const auto panel = getPanelBounds().withTrimmedRight (unusedWidth).toFloat().reduced (0.5f);
 
     g.fillAll (juce::Colour (0x73000000));
-    g.setColour (juce::Colour (0xf2d2d2d2));
+    g.setColour (Palette::card);
     g.fillRoundedRectangle (panel, cornerSize);
-    g.setColour (juce::Colour (0x73969696));
+    g.setColour (Palette::popupOutline);
     g.drawRoundedRectangle (panel, cornerSize, 1.0f);
 }
 

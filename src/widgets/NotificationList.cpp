@@ -1,11 +1,12 @@
-#include "services/NotificationList.h"
+#include "widgets/NotificationList.h"
+
+#include "widgets/Fonts.h"
+#include "widgets/Palette.h"
 
 namespace vortan
 {
 namespace
 {
-const juce::Colour inkColour { 0xff202020 };
-
 // The icons are drawn in a square of 100 units.
 juce::Path createDownloadIcon()
 {
@@ -49,13 +50,13 @@ juce::Path createIcon (const juce::String& tag)
 void NotificationList::NotificationEntry::setContent (const juce::String& title, const juce::String& text,
                                                       const juce::String& newLink, const juce::String& tag)
 {
-    const juce::Font font (14.0f);
+    constexpr auto fontHeight = 14.0f;
 
     content.clear();
     content.setJustification (juce::Justification::left);
     content.setWordWrap (juce::AttributedString::byWord);
-    content.append (title + "\n", font.boldened(), inkColour);
-    content.append (text + "\n", font, inkColour);
+    content.append (title + "\n", Fonts::bold (fontHeight), Palette::popupText);
+    content.append (text + "\n", Fonts::regular (fontHeight), Palette::popupText);
     setTitle (title);
     setDescription (text);
 
@@ -87,7 +88,7 @@ void NotificationList::NotificationEntry::paint (juce::Graphics& g)
 
     content.draw (g, { 26.0f, 4.0f, width - 30.0f, height - 6.0f });
 
-    g.setColour (inkColour);
+    g.setColour (Palette::popupText);
     g.fillPath (icon);
 
     if (! isLast)

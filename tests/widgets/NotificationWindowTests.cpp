@@ -1,5 +1,6 @@
-#include "services/NotificationWindow.h"
+#include "widgets/NotificationWindow.h"
 
+#include "support/Snapshots.h"
 #include "support/Test.h"
 
 TEST (NotificationWindow, ShowsUpToTwoRowsAndScrollsTheRest)
@@ -18,7 +19,9 @@ TEST (NotificationWindow, ShowsUpToTwoRowsAndScrollsTheRest)
         window.clearNotifications();
 
         for (int row = 0; row < numRows; ++row)
-            window.addNotification ("Title", "Text", row == 0 ? "#" : "https://example.com", "");
+            window.addNotification (
+                "New Version Available: v.2.5.0", "Log in to your account to download the new version.",
+                row == 0 ? "#" : "https://example.com", std::array { "update", "info", "" }[(row + numRows) % 3]);
 
         window.updateLayout();
 
@@ -34,6 +37,7 @@ TEST (NotificationWindow, ShowsUpToTwoRowsAndScrollsTheRest)
         }
 
         ASSERT_TRUE (test::waitUntil ([&] { return window.getAlpha() == 1.0f; }));
+        test::saveSnapshot (window, "notifications-" + juce::String (numRows), 2.0f);
         window.hide();
         EXPECT_FALSE (window.isVisible());
     }
