@@ -17,7 +17,10 @@ public:
     /** How often a part of the window has been invalidated. */
     int getNumRepaints() const noexcept { return numRepaints; }
 
-    void* getNativeHandle() const override { return nullptr; }
+    /** Lets Dialogs show real menus in this window, where otherwise they wait to be answered from code. */
+    void pretendToBeNative() noexcept { nativeHandle = this; }
+
+    void* getNativeHandle() const override { return nativeHandle; }
     void setBounds (const juce::Rectangle<int>& newBounds, bool) override { bounds = newBounds; }
     juce::Rectangle<int> getBounds() const override { return bounds; }
     bool contains (juce::Point<int> point, bool) const override { return bounds.contains (point); }
@@ -50,6 +53,7 @@ private:
 
     juce::SharedResourcePointer<FakeDesktop> desktop;
     juce::Rectangle<int> bounds;
+    void* nativeHandle = nullptr;
     int numRepaints = 0;
 };
 } // namespace test

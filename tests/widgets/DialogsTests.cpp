@@ -1,5 +1,6 @@
 #include "ControlFixture.h"
 
+#include "support/OffscreenPeer.h"
 #include "widgets/ConfirmOverlay.h"
 #include "widgets/MessageOverlay.h"
 #include "widgets/PathField.h"
@@ -75,6 +76,46 @@ TEST_F (DialogsInWindow, CallbackMayAskAgainOrDeleteTheOwner)
     dialogs.emplace (page).showMenu (menu, [this] (int) { answers << "after its owner"; });
     test::chooseMenuItem ({ "Close" });
     EXPECT_EQ (answers, "");
+}
+
+TEST_F (DialogsInWindow, MenuOnScreenReportsItsChoiceUnlessItsOwnerHasGone)
+{
+    static_cast<test::OffscreenPeer*> (window.getPeer())->pretendToBeNative();
+
+    juce::PopupMenu menu;
+    menu.addItem ("With action", [this] { answers << "action "; });
+    menu.addSeparator();
+    menu.addItem (77, "With id");
+
+    const auto down = juce::KeyPress::downKey, enter = juce::KeyPress::returnKey;
+
+    const std::tuple<std::vector<int>, bool, const char*> cases[] {
+        { { down, enter }, false, "action -1" },
+        { { down, down, enter }, false, "77" },
+        { { juce::KeyPress::escapeKey }, false, "0" },
+        { { down, enter }, true, "" },
+        { {}, true, "" },
+    };
+
+    for (const auto& [keys, deleteOwner, expected] : cases)
+    {
+        dialogs.emplace (page).showMenu (menu, Dialogs::menuBelow (page), [this] (int id) { answers << id; });
+
+        // No messages run in between, or the menu would notice that the window has no real focus, and close.
+        auto* shown = juce::Component::getCurrentlyModalComponent();
+        ASSERT_TRUE (window.isParentOf (shown));
+
+        for (const auto key : keys)
+            shown->keyPressed (juce::KeyPress (key));
+
+        if (deleteOwner)
+            dialogs.reset();
+
+        EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+        ASSERT_TRUE (test::waitUntil ([&] { return window.getNumChildComponents() == 1; }));
+        test::deliverMessages();
+        EXPECT_EQ (std::exchange (answers, {}), expected);
+    }
 }
 
 TEST_F (DialogsInWindow, EndlessMessageLeavesItsButtonWithinReach)
