@@ -7,19 +7,23 @@
 
 namespace
 {
+constexpr int headingHeight = 14;
+constexpr int rowHeight = 22;
+constexpr int captionWidth = 90;
+
 void styleLabel (juce::Label& label, const juce::Font& font, juce::Justification justification)
 {
     label.setFont (font);
+    label.setBorderSize ({ 0, 2, 1, 2 });
     label.setJustificationType (justification);
     label.setColour (juce::Label::textColourId, Palette::pageText);
     label.setInterceptsMouseClicks (false, false);
 }
 } // namespace
 
-OptionsPage::OptionsPage (Vyrmoth2AudioProcessor& processorToEdit, int titleY) : processor (processorToEdit)
+OptionsPage::OptionsPage (Vyrmoth2AudioProcessor& processorToEdit) : processor (processorToEdit)
 {
     styleLabel (titleLabel, Fonts::bold (16.0f), juce::Justification::centred);
-    titleLabel.setBounds (0, titleY, 0, 14);
 
     addAndMakeVisible (background);
     addAndMakeVisible (titleLabel);
@@ -29,7 +33,7 @@ OptionsPage::OptionsPage (Vyrmoth2AudioProcessor& processorToEdit, int titleY) :
 void OptionsPage::resized()
 {
     background.setBounds (getLocalBounds());
-    titleLabel.setSize (getWidth(), titleLabel.getHeight());
+    titleLabel.setBounds (0, 8, getWidth(), headingHeight);
 }
 
 void OptionsPage::visibilityChanged()
@@ -66,15 +70,26 @@ void OptionsPage::setPageTitle (const juce::String& text)
     titleLabel.setText (text, juce::dontSendNotification);
 }
 
-void OptionsPage::addHeading (const juce::String& text, Area area)
+void OptionsPage::beginSection (const juce::String& heading, Section newSection)
 {
-    add<SectionHeading> (area, text);
+    section = newSection;
+
+    // The bracket's tips lie inside its component, and are to meet the edges of the rows.
+    add<SectionHeading> (Area (section.x, section.y, section.width, headingHeight).expanded (6, 0), heading);
+    section.y += headingHeight + std::max (2, section.rowPitch - rowHeight);
 }
 
-void OptionsPage::addCaption (const juce::String& text, Area area)
+OptionsPage::Area OptionsPage::takeRow()
 {
-    styleLabel (add<juce::Label> (area, juce::String(), text), Fonts::regular (14.0f),
-                juce::Justification::centredLeft);
+    return { section.x, std::exchange (section.y, section.y + section.rowPitch), section.width, rowHeight };
+}
+
+OptionsPage::Area OptionsPage::takeRowWithCaption (const juce::String& caption)
+{
+    auto row = takeRow();
+    auto& label = add<juce::Label> (row.removeFromLeft (captionWidth), juce::String(), caption);
+    styleLabel (label, Fonts::regular (14.0f), juce::Justification::centredLeft);
+    return row;
 }
 
 void OptionsPage::addFrame (Area area)
@@ -89,21 +104,22 @@ juce::TextButton& OptionsPage::addButton (const juce::String& text, Area area, s
     return button;
 }
 
-void OptionsPage::addToggle (const juce::String& text, Area area, std::function<bool()> get,
-                             std::function<void (bool)> set)
+void OptionsPage::addToggle (const juce::String& text, const Binding<bool>& option)
 {
-    auto& toggle = add<juce::ToggleButton> (area, text);
-    toggle.onClick = [&toggle, set] { set (toggle.getToggleState()); };
-    refreshers.push_back ([&toggle, get] { toggle.setToggleState (get(), juce::dontSendNotification); });
+    auto& toggle = add<juce::ToggleButton> (takeRow(), text);
+    toggle.onClick = [&toggle, set = option.set] { set (toggle.getToggleState()); };
+    refreshers.push_back ([&toggle, get = option.get] { toggle.setToggleState (get(), juce::dontSendNotification); });
 }
 
-void OptionsPage::addBox (const juce::String& caption, int captionX, Area area, const std::vector<Item>& items,
-                          std::function<int()> get, std::function<void (int)> set)
+void OptionsPage::addBox (const juce::String& caption, const std::vector<Item>& items, const Binding<int>& option)
 {
-    addCaption (caption, area.withLeft (captionX).withRight (area.getX() + 4).withTrimmedBottom (1));
+    // Toggles may stand closer together than a frame may stand to its neighbour.
+    section.y += std::max (0, rowHeight + 3 - section.rowPitch);
+
+    const auto area = takeRowWithCaption (caption);
     addFrame (area);
 
-    auto& box = add<vortan::VortanBox> (area.withTop (area.getY() - 1));
+    auto& box = add<vortan::VortanBox> (area.withTrimmedBottom (1));
     box.setTitle (caption);
     box.setScrollWheelEnabled (true);
 
@@ -115,6 +131,6 @@ void OptionsPage::addBox (const juce::String& caption, int captionX, Area area, 
             box.addSeparator();
     }
 
-    box.onChange = [&box, set] { set (box.getSelectedId()); };
-    refreshers.push_back ([&box, get] { box.setSelectedId (get(), juce::dontSendNotification); });
+    box.onChange = [&box, set = option.set] { set (box.getSelectedId()); };
+    refreshers.push_back ([&box, get = option.get] { box.setSelectedId (get(), juce::dontSendNotification); });
 }

@@ -28,20 +28,37 @@ protected:
         bool separatorAfter = false;
     };
 
-    OptionsPage (Vyrmoth2AudioProcessor&, int titleY);
+    /** Where a section stands, and how far apart its rows are. */
+    struct Section
+    {
+        int x, width, y, rowPitch;
+    };
+
+    /** What a control shows, and what takes the user's choice. */
+    template <typename Value>
+    struct Binding
+    {
+        std::function<Value()> get;
+        std::function<void (Value)> set;
+    };
+
+    explicit OptionsPage (Vyrmoth2AudioProcessor&);
 
     void setPageTitle (const juce::String&);
-    void addHeading (const juce::String& text, Area);
-    void addCaption (const juce::String& text, Area);
+
+    /** Adds a heading. The rows that are taken from now on follow each other below it. */
+    void beginSection (const juce::String& heading, Section);
+    Area takeRow();
+
+    /** Takes a row and writes a caption into its left part. Returns the rest. */
+    Area takeRowWithCaption (const juce::String& caption);
+
     void addFrame (Area);
     juce::TextButton& addButton (const juce::String& text, Area, std::function<void()> onClick);
 
-    /** A toggle that shows what `get` returns, and hands the user's choice to `set`. */
-    void addToggle (const juce::String& text, Area, std::function<bool()> get, std::function<void (bool)> set);
-
-    /** The same for a framed box and the ids of its items. Its caption stands to the left, from captionX on. */
-    void addBox (const juce::String& caption, int captionX, Area, const std::vector<Item>&, std::function<int()> get,
-                 std::function<void (int)> set);
+    // Each of these takes a row. A box is bound to the ids of its items.
+    void addToggle (const juce::String& text, const Binding<bool>&);
+    void addBox (const juce::String& caption, const std::vector<Item>&, const Binding<int>&);
 
     /** Writes the settings file, and tells the user if that fails. */
     void saveSettings();
@@ -55,6 +72,7 @@ private:
 
     vortan::RoundedBox background { vortan::RoundedBox::Style::page };
     juce::Label titleLabel;
+    Section section {}; ///< Its y is that of the next row.
     std::vector<std::unique_ptr<juce::Component>> controls;
     std::vector<std::function<void()>> refreshers;
 };

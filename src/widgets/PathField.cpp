@@ -3,12 +3,28 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+namespace
+{
+juce::String fitEnd (const juce::String& text, const juce::Font& font, int width)
+{
+    const auto ellipsis = juce::String::charToString (0x2026);
+    auto fitted = text;
+
+    // No character is narrower than a pixel, which bounds the search.
+    for (int length = std::min (text.length(), width); length >= 0 && font.getStringWidth (fitted) > width; --length)
+        fitted = ellipsis + text.getLastCharacters (length);
+
+    return fitted;
+}
+} // namespace
+
 PathField::PathField()
 {
     editor.setFont (Fonts::regular (14.0f));
     editor.setJustification (juce::Justification::centredLeft);
     editor.setIndents (0, 0);
     editor.setColour (juce::TextEditor::textColourId, Palette::pageText);
+    editor.setAlpha (0.0f);
     editor.onReturnKey = editor.onFocusLost = [this] { commit(); };
     editor.onEscapeKey = [this] { showPath(); };
 
@@ -46,12 +62,31 @@ void PathField::take (const juce::String& newPath)
 void PathField::showPath()
 {
     editor.setText (path, false);
+    repaint();
+}
+
+void PathField::focusOfChildComponentChanged (FocusChangeType)
+{
+    editor.setAlpha (editor.hasKeyboardFocus (true) ? 1.0f : 0.0f);
+    repaint();
+}
+
+void PathField::paintOverChildren (juce::Graphics& g)
+{
+    if (editor.getAlpha() > 0.0f)
+        return;
+
+    const auto area = editor.getBorder().subtractedFrom (editor.getBounds());
+
+    g.setFont (editor.getFont());
+    g.setColour (Palette::pageText);
+    g.drawText (fitEnd (path, editor.getFont(), area.getWidth()), area, juce::Justification::centredLeft, false);
 }
 
 void PathField::resized()
 {
     auto area = getLocalBounds();
-    chooseButton.setBounds (area.removeFromRight (26).withTrimmedTop (1).withTrimmedBottom (2));
+    chooseButton.setBounds (area.removeFromRight (26).withTrimmedBottom (1));
     area.removeFromRight (6);
     frame.setBounds (area);
     editor.setBounds (area.withTrimmedBottom (1).reduced (5, 0));

@@ -6,6 +6,7 @@
 /** A framed text field for a path, with a ". . ." button at its right that opens a chooser.
 
     A path is taken on Return, on leaving the field or from the chooser, never half typed. Escape drops the typing.
+    While it is not being edited, a path that is too long shows its end after an ellipsis.
 */
 class PathField : public juce::Component
 {
@@ -27,7 +28,9 @@ public:
     /** Says what the chooser is to ask for, each time it opens. */
     std::function<FileQuery()> createQuery;
 
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
+    void focusOfChildComponentChanged (FocusChangeType) override;
 
 private:
     void take (const juce::String& newPath);

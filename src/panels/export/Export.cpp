@@ -9,6 +9,7 @@
 namespace
 {
 constexpr auto problemTitle = "Problem exporting IR";
+constexpr int headingY = 58, rowPitch = 32;
 
 void showNumber (juce::TextEditor& field, int number)
 {
@@ -22,7 +23,7 @@ int readNumber (const juce::TextEditor& field)
 } // namespace
 
 Export::Export (Vyrmoth2AudioProcessor& processorToExport)
-    : OptionsPage (processorToExport, 14), settings (processorToExport.settings.exportSettings)
+    : OptionsPage (processorToExport), settings (processorToExport.settings.exportSettings)
 {
     addFormatSection();
     addOptionsSection();
@@ -45,38 +46,37 @@ void Export::addFormatSection()
         return items;
     };
 
-    addHeading ("FORMAT", { 23, 65, 180, 14 });
-    addChoice ("Sample Rate:", 23, { 107, 90, 90, 21 }, numbers (ExportSettings::sampleRates), settings.sampleRate);
-    addChoice ("Bit Rate:", 23, { 107, 120, 90, 21 }, numbers (ExportSettings::bitRates), settings.bitRate);
-    addChoice ("File Format:", 23, { 107, 150, 90, 21 }, { { "WAV", 1 }, { "AIFF", 2 }, { "FLAC", 3 } },
-               settings.format);
+    beginSection ("FORMAT", { 24, 176, headingY, rowPitch });
+    addChoice ("Sample Rate:", numbers (ExportSettings::sampleRates), settings.sampleRate);
+    addChoice ("Bit Rate:", numbers (ExportSettings::bitRates), settings.bitRate);
+    addChoice ("File Format:", { { "WAV", 1 }, { "AIFF", 2 }, { "FLAC", 3 } }, settings.format);
 }
 
 void Export::addOptionsSection()
 {
-    addHeading ("OPTIONS", { 224, 65, 180, 14 });
-    addOption ("Auto Gain (compensation)", { 227, 90 }, settings.autoGain);
-    addOption ("Normalize", { 227, 120 }, settings.normalize);
-    addChoice ("Clip:", 223, { 261, 150, 90, 21 }, { { "Off", 1, true }, { "Hard", 2 }, { "Soft", 3 } }, settings.clip);
+    beginSection ("OPTIONS", { 232, 176, headingY, rowPitch });
+    addOption ("Auto Gain (compensation)", settings.autoGain);
+    addOption ("Normalize", settings.normalize);
+    addChoice ("Clip:", { { "Off", 1, true }, { "Hard", 2 }, { "Soft", 3 } }, settings.clip);
 }
 
 void Export::addLengthSection()
 {
-    addHeading ("LENGTH", { 422, 65, 197, 14 });
-    addSampleField (startField, "Sample Start:", 89, [] { return 0; });
-    addSampleField (endField, "Sample End:", 119, [this] { return getSampleAt (*getSlotParameters().end); });
+    beginSection ("LENGTH", { 440, 200, headingY, rowPitch });
+    addSampleField (startField, "Sample Start:", [] { return 0; });
+    addSampleField (endField, "Sample End:", [this] { return getSampleAt (*getSlotParameters().end); });
     showNumber (startField, 0);
     showNumber (endField, 48000);
 
-    addOption ("Override Start and End", { 426, 149 }, settings.overrideStartEnd);
-    addOption ("Trim Silence", { 426, 179 }, settings.trimSilence);
+    addOption ("Override Start and End", settings.overrideStartEnd);
+    addOption ("Trim Silence", settings.trimSilence);
 }
 
 void Export::addExportSection()
 {
-    addHeading ("EXPORT", { 665, 65, 394, 14 });
+    beginSection ("EXPORT", { 672, 383, headingY, rowPitch });
 
-    pathField.setBounds (672, 90, 382, 24);
+    pathField.setBounds (takeRow());
     pathField.createQuery = [this]
     {
         return FileQuery { FileQuery::Mode::saveFile, "Select the output IR file", GlobalSettings::getUserFolder(),
@@ -88,21 +88,25 @@ void Export::addExportSection()
     { setFile (path.isEmpty() ? settings.file : settings.file.getSiblingFile (path)); };
     addAndMakeVisible (pathField);
 
-    addOption ("Auto Increment Filename", { 672, 131 }, settings.autoIncrement);
-    addOption ("Don't ask before overwriting", { 672, 161 }, settings.overwrite);
-    addButton ("OPEN FOLDER", { 954, 130, 100, 30 }, [this] { platform::reveal (settings.file); });
+    addOption ("Auto Increment Filename", settings.autoIncrement);
+    addOption ("Don't ask before overwriting", settings.overwrite);
+
+    // The two buttons stand at the right of the two toggles' rows.
+    const auto lastRow = takeRow();
+    const auto buttonArea = lastRow.withLeft (lastRow.getRight() - 110).expanded (0, 2);
+    addButton ("OPEN FOLDER", buttonArea.translated (0, -2 * rowPitch), [this] { platform::reveal (settings.file); });
 
     exportButton.setButtonText ("EXPORT");
-    exportButton.setBounds (954, 169, 100, 30);
+    exportButton.setBounds (buttonArea.translated (0, -rowPitch));
     exportButton.onClick = [this] { exportClicked(); };
     addAndMakeVisible (exportButton);
 
-    progressBar.setBounds (672, 204, 382, 8);
+    progressBar.setBounds (lastRow.withSizeKeepingCentre (lastRow.getWidth(), 8));
     progressBar.setProgress (1.0);
     addAndMakeVisible (progressBar);
 }
 
-void Export::addOption (const juce::String& text, juce::Point<int> position, bool& option)
+void Export::addOption (const juce::String& text, bool& option)
 {
     const auto store = [this, &option] (bool on)
     {
@@ -110,13 +114,11 @@ void Export::addOption (const juce::String& text, juce::Point<int> position, boo
         saveSettings();
     };
 
-    addToggle (
-        text, { position.x, position.y, 199, 22 }, [&option] { return option; }, store);
+    addToggle (text, { [&option] { return option; }, store });
 }
 
 template <typename Value>
-void Export::addChoice (const juce::String& caption, int captionX, Area area, const std::vector<Item>& items,
-                        Value& option)
+void Export::addChoice (const juce::String& caption, const std::vector<Item>& items, Value& option)
 {
     const auto store = [this, &option] (int id)
     {
@@ -124,17 +126,15 @@ void Export::addChoice (const juce::String& caption, int captionX, Area area, co
         setFile (withExportExtension (settings.file, settings.format));
     };
 
-    addBox (
-        caption, captionX, area, items, [&option] { return (int) option; }, store);
+    addBox (caption, items, { [&option] { return (int) option; }, store });
 }
 
-void Export::addSampleField (juce::TextEditor& field, const juce::String& caption, int y,
-                             std::function<int()> getResetValue)
+void Export::addSampleField (juce::TextEditor& field, const juce::String& caption, std::function<int()> getResetValue)
 {
     constexpr int maxDigits = 9;
-    const Area area { 507, y, 80, 24 };
 
-    addCaption (caption, { 422, y, 90, 23 });
+    auto area = takeRowWithCaption (caption);
+    const auto resetArea = area.removeFromRight (26).withTrimmedLeft (5).withTrimmedBottom (1);
     addFrame (area);
 
     field.setTitle (caption);
@@ -148,8 +148,7 @@ void Export::addSampleField (juce::TextEditor& field, const juce::String& captio
     addAndMakeVisible (field);
 
     const auto multiplicationSign = juce::String::charToString (0xd7);
-    addButton (multiplicationSign, { 593, y + 1, 21, 21 },
-               [&field, getResetValue] { showNumber (field, getResetValue()); })
+    addButton (multiplicationSign, resetArea, [&field, getResetValue] { showNumber (field, getResetValue()); })
         .setTitle ("Reset " + caption.dropLastCharacters (1));
 }
 

@@ -28,11 +28,11 @@ private:
     void addOptionsSection();
     void addLengthSection();
     void addExportSection();
-    void addOption (const juce::String& text, juce::Point<int> position, bool& option);
-    void addSampleField (juce::TextEditor&, const juce::String& caption, int y, std::function<int()> getResetValue);
+    void addOption (const juce::String& text, bool& option);
+    void addSampleField (juce::TextEditor&, const juce::String& caption, std::function<int()> getResetValue);
 
     template <typename Value>
-    void addChoice (const juce::String& caption, int captionX, Area, const std::vector<Item>&, Value& option);
+    void addChoice (const juce::String& caption, const std::vector<Item>&, Value& option);
 
     void timerCallback() override;
     void refreshSlot();

@@ -6,20 +6,10 @@
 
 namespace
 {
-constexpr int leftColumn = 55, middleColumn = 319, pathColumn = 536;
-constexpr int leftWidth = 245, middleWidth = 200, pathWidth = 362;
+constexpr int leftX = 24, middleX = 306, pathX = 548;
+constexpr int leftWidth = 250, middleWidth = 210, pathWidth = 385;
+constexpr int topY = 30, togglePitch = 20, fieldPitch = 27;
 constexpr int automaticTailBlock = 1;
-
-/** A heading stands above its section's first control, and its bracket reaches a little beyond both sides. */
-juce::Rectangle<int> headingAbove (int x, int y, int width)
-{
-    return { x - 7, y - 18, width + 14, 14 };
-}
-
-juce::Rectangle<int> toggleAt (juce::Point<int> position)
-{
-    return { position.x, position.y, position.x == leftColumn ? leftWidth : middleWidth, 22 };
-}
 
 /** A relative path starts at the user's home, since the host's working folder means nothing to anyone. */
 juce::String makeAbsolute (const juce::String& path)
@@ -29,7 +19,7 @@ juce::String makeAbsolute (const juce::String& path)
 } // namespace
 
 Settings::Settings (Vyrmoth2AudioProcessor& processorToEdit)
-    : OptionsPage (processorToEdit, 8), settings (processorToEdit.settings)
+    : OptionsPage (processorToEdit), settings (processorToEdit.settings)
 {
     setPageTitle ("GLOBAL SETTINGS");
     addLoadingSection();
@@ -37,12 +27,12 @@ Settings::Settings (Vyrmoth2AudioProcessor& processorToEdit)
     addDisplaySections();
     addBrowserSection();
     addPathSections();
-    addButton ("DEFAULT", { 954, 40, 90, 30 }, [this] { restoreDefaults(); });
+    addButton ("DEFAULT", { 965, 47, 90, 26 }, [this] { restoreDefaults(); });
 }
 
 //==============================================================================
 template <typename Flag>
-void Settings::addOption (const juce::String& text, juce::Point<int> position, Flag& option)
+void Settings::addOption (const juce::String& text, Flag& option)
 {
     const auto store = [this, &option] (bool on)
     {
@@ -50,13 +40,11 @@ void Settings::addOption (const juce::String& text, juce::Point<int> position, F
         applyAndSave();
     };
 
-    addToggle (
-        text, toggleAt (position), [&option] { return (bool) option; }, store);
+    addToggle (text, { [&option] { return (bool) option; }, store });
 }
 
 template <typename Unit>
-void Settings::addUnitBox (const juce::String& caption, int y, const std::vector<Item>& items,
-                           std::atomic<Unit>& option)
+void Settings::addUnitBox (const juce::String& caption, const std::vector<Item>& items, std::atomic<Unit>& option)
 {
     const auto store = [this, &option] (int id)
     {
@@ -64,48 +52,44 @@ void Settings::addUnitBox (const juce::String& caption, int y, const std::vector
         saveSettings();
     };
 
-    addBox (
-        caption, middleColumn - 3, { 389, y, 90, 21 }, items, [&option] { return (int) option.load() + 1; }, store);
+    addBox (caption, items, { [&option] { return (int) option.load() + 1; }, store });
 }
 
 void Settings::addLoadingSection()
 {
-    addHeading ("LOADING", headingAbove (leftColumn, 43, leftWidth));
-    addOption ("Load IRs in Audio Thread", { leftColumn, 43 }, settings.loadIRinAudioThread);
-    addOption ("Preset Load Buffering", { leftColumn, 64 }, settings.presetLoadBuffering);
-    addOption ("Update Parameters on Mouse Release", { leftColumn, 85 }, settings.updateParametersOnMouseRelease);
-    addOption ("Search for Photos", { leftColumn, 106 }, settings.searchForPhotos);
+    beginSection ("LOADING", { leftX, leftWidth, topY, togglePitch });
+    addOption ("Load IRs in Audio Thread", settings.loadIRinAudioThread);
+    addOption ("Preset Load Buffering", settings.presetLoadBuffering);
+    addOption ("Update Parameters on Mouse Release", settings.updateParametersOnMouseRelease);
+    addOption ("Search for Photos", settings.searchForPhotos);
 }
 
 void Settings::addResponseSection()
 {
-    addHeading ("IMPULSE RESPONSE", headingAbove (leftColumn, 159, leftWidth));
-    addToggle (
-        "Auto Gain (recommended)", toggleAt ({ leftColumn, 159 }), [this] { return settings.autoGain.load(); },
-        [this] (bool on) { setAutoGain (on); });
-    addOption ("Soft Clip on Wet Signal", { leftColumn, 180 }, settings.softClip);
-    addOption ("Mute IR when Bypassed", { leftColumn, 201 }, settings.muteIRWhenBypassed);
+    beginSection ("IMPULSE RESPONSE", { leftX, leftWidth, 136, togglePitch });
+    addToggle ("Auto Gain (recommended)",
+               { [this] { return settings.autoGain.load(); }, [this] (bool on) { setAutoGain (on); } });
+    addOption ("Soft Clip on Wet Signal", settings.softClip);
+    addOption ("Mute IR when Bypassed", settings.muteIRWhenBypassed);
 
     std::vector<Item> sizes { { "Auto", automaticTailBlock, true } };
 
     for (int size = 32; size <= 8192; size *= 2)
         sizes.push_back ({ juce::String (size), size });
 
-    addBox (
-        "Tail Block Size:", leftColumn - 3, { 149, 227, 80, 21 }, sizes,
-        [this] { return processor.tailBlockSizeChoice; }, [this] (int id) { setTailBlockChoice (id); });
+    addBox ("Tail Block Size:", sizes,
+            { [this] { return processor.tailBlockSizeChoice; }, [this] (int id) { setTailBlockChoice (id); } });
 }
 
 void Settings::addDisplaySections()
 {
-    addHeading ("GUI", headingAbove (middleColumn, 43, middleWidth));
-    addOption ("Show Fade Curves", { middleColumn, 43 }, settings.showFadeCurves);
-    addOption ("Show Additional Info", { middleColumn, 64 }, settings.showAdditionalInfo);
+    beginSection ("GUI", { middleX, middleWidth, topY, togglePitch });
+    addOption ("Show Fade Curves", settings.showFadeCurves);
+    addOption ("Show Additional Info", settings.showAdditionalInfo);
 
-    addHeading ("CONTROL UNITS", headingAbove (middleColumn, 114, middleWidth));
-    addUnitBox ("Pitch:", 118, { { "Speed", 1 }, { "Semitones", 2 } }, settings.pitchUnit);
-    addUnitBox ("Start/End:", 144, { { "Percentage", 1 }, { "Milliseconds", 2 }, { "Samples", 3 } },
-                settings.startEndUnit);
+    beginSection ("CONTROL UNITS", { middleX, middleWidth, 99, fieldPitch });
+    addUnitBox ("Pitch:", { { "Speed", 1 }, { "Semitones", 2 } }, settings.pitchUnit);
+    addUnitBox ("Start/End:", { { "Percentage", 1 }, { "Milliseconds", 2 }, { "Samples", 3 } }, settings.startEndUnit);
 }
 
 void Settings::addBrowserSection()
@@ -118,31 +102,28 @@ void Settings::addBrowserSection()
         applyAndSave();
     };
 
-    addHeading ("BROWSER", headingAbove (middleColumn, 193, middleWidth));
-    addOption ("Search Subfolders for Presets", { middleColumn, 193 }, settings.searchSubfolders);
-    addToggle (
-        "Load only IR into Selected Slot", toggleAt ({ middleColumn, 214 }),
-        [this] { return settings.loadIRonlyIntoSlot; }, setLoadOnlyIr);
+    beginSection ("BROWSER", { middleX, middleWidth, 181, togglePitch });
+    addOption ("Search Subfolders for Presets", settings.searchSubfolders);
+    addToggle ("Load only IR into Selected Slot", { [this] { return settings.loadIRonlyIntoSlot; }, setLoadOnlyIr });
 }
 
 void Settings::addPathSections()
 {
-    addHeading ("BANKS PATH", headingAbove (pathColumn, 43, pathWidth));
-    addPathField (banksPath, "Banks Path", 43,
-                  [this] (const juce::String& path) { settings.customSamplesPath = path; });
+    beginSection ("BANKS PATH", { pathX, pathWidth, topY, fieldPitch });
+    addPathField (banksPath, "Banks Path", [this] (const juce::String& path) { settings.customSamplesPath = path; });
 
-    addHeading ("CUSTOM IR SEARCH PATHS", headingAbove (pathColumn, 102, pathWidth));
+    beginSection ("CUSTOM IR SEARCH PATHS", { pathX, pathWidth, 90, fieldPitch });
 
     for (size_t i = 0; i < customPaths.size(); ++i)
-        addPathField (customPaths[i], "Custom IR Search Path " + juce::String (i + 1), 102 + 30 * (int) i,
+        addPathField (customPaths[i], "Custom IR Search Path " + juce::String (i + 1),
                       [this, i] (const juce::String& path) { settings.customSearchPaths[i].store (path); });
 }
 
-void Settings::addPathField (PathField& field, const juce::String& title, int y,
+void Settings::addPathField (PathField& field, const juce::String& title,
                              std::function<void (const juce::String&)> store)
 {
     field.setTitle (title);
-    field.setBounds (pathColumn, y, pathWidth, 24);
+    field.setBounds (takeRow());
     field.createQuery = [this]
     {
         return FileQuery { FileQuery::Mode::chooseFolder, "Custom IR Search Path",

@@ -21,13 +21,13 @@ private:
     void addDisplaySections();
     void addBrowserSection();
     void addPathSections();
-    void addPathField (PathField&, const juce::String& title, int y, std::function<void (const juce::String&)> store);
+    void addPathField (PathField&, const juce::String& title, std::function<void (const juce::String&)> store);
 
     template <typename Flag>
-    void addOption (const juce::String& text, juce::Point<int> position, Flag& option);
+    void addOption (const juce::String& text, Flag& option);
 
     template <typename Unit>
-    void addUnitBox (const juce::String& caption, int y, const std::vector<Item>&, std::atomic<Unit>& option);
+    void addUnitBox (const juce::String& caption, const std::vector<Item>&, std::atomic<Unit>& option);
 
     void setAutoGain (bool);
     void setTailBlockChoice (int);
