@@ -78,6 +78,7 @@ void drawNave (juce::Graphics& g, Area area, juce::Point<float> vanishingPoint)
     floor.lineTo (foot (farWidth, 1.0f));
     floor.lineTo (foot (nearWidth, 1.0f));
     floor.lineTo (foot (nearWidth, -1.0f));
+    floor.closeSubPath();
     g.setGradientFill ({ haze.getColourAtPosition (0.75), vanishingPoint, haze.getColourAtPosition (0.1),
                          vanishingPoint.translated (area.getHeight() * 0.55f, 0.0f), true });
     g.fillPath (floor);

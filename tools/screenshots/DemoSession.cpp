@@ -1,5 +1,7 @@
 #include "DemoSession.h"
 
+#include "browser/library/Categories.h"
+
 namespace
 {
 struct DemoPreset
@@ -24,9 +26,9 @@ constexpr DemoPreset presets[] = {
 constexpr std::pair<const char*, const char*> choices[] = {
     { "Convolution Mode", "PARALLEL" },
     { "Filter Type IR2", "HighPass 4-pole" },
-    { "LFO Wave IR2-A", "Triangle" },
-    { "LFO Wave IR1-B", "Saw Down" },
-    { "LFO Wave IR2-B", "Square" },
+    { "LFO Wave IR2-A", "TRIANGLE" },
+    { "LFO Wave IR1-B", "RAMP DOWN" },
+    { "LFO Wave IR2-B", "SQUARE" },
     { "LFO Destination IR1-A", "Balance" },
     { "LFO Destination IR2-A", "Filter Cutoff" },
 };
@@ -40,6 +42,20 @@ constexpr std::pair<const char*, float> values[] = {
     { "Waveshaper Shape", 0.6f },
 };
 
+/** Decaying noise with the ragged outline that single reflections give to a recorded response. */
+test::Audio makeResponse (int numSamples)
+{
+    constexpr int grain = 240;
+    auto response = test::decayingNoise (2, numSamples, 1, 1.0f);
+    juce::Random random (numSamples);
+
+    for (int channel = 0; channel < response.getNumChannels(); ++channel)
+        for (int start = 0; start + grain <= numSamples; start += grain)
+            response.applyGain (channel, start, grain, 0.45f + 0.55f * std::pow (random.nextFloat(), 3.0f));
+
+    return response;
+}
+
 juce::File getPresetFile (const DemoPreset& preset)
 {
     return GlobalSettings()
@@ -48,12 +64,17 @@ juce::File getPresetFile (const DemoPreset& preset)
         .getChildFile (preset.name + juce::String (".vzp"));
 }
 
+juce::File getSampleFile (const DemoPreset& preset)
+{
+    return getPresetFile (preset).getSiblingFile ("Samples").getChildFile (preset.name + juce::String (".wav"));
+}
+
 void writePreset (test::Rig& rig, const DemoPreset& preset)
 {
     auto& processor = rig.processor;
     const auto file = getPresetFile (preset);
-    const auto response = test::decayingNoise (2, (int) (preset.seconds * rig.sampleRate), preset.rating, 0.95f);
-    const auto sample = file.getSiblingFile ("Samples/" + file.getFileNameWithoutExtension() + ".wav");
+    const auto response = makeResponse ((int) (preset.seconds * rig.sampleRate));
+    const auto sample = getSampleFile (preset);
 
     processor.setIRFile (0, test::writeAudio (sample.getFullPathName(), response, rig.sampleRate).getFullPathName());
     processor.presetCategory.store (preset.category);
@@ -61,6 +82,12 @@ void writePreset (test::Rig& rig, const DemoPreset& preset)
     processor.presetRating.store (juce::String (preset.rating));
     processor.presetAuthor.store (product::maker);
     processor.createStateXml().writeTo (file);
+
+    auto categories = library::readCategories (file.getParentDirectory());
+    categories.addIfNotAlreadyThere (preset.category);
+
+    if (const auto result = library::writeCategories (file.getParentDirectory(), categories); result.failed())
+        throw std::runtime_error (result.getErrorMessage().toStdString());
 }
 } // namespace
 
@@ -79,5 +106,6 @@ void setUpDemoSession (test::Rig& rig)
     rig.processor.loadPresetFile (getPresetFile (current).getFullPathName());
     rig.processor.presetBank.store (current.bank);
     rig.processor.presetCategory.store ({});
+    rig.processor.setIRFile (1, getSampleFile (presets[1]).getFullPathName());
     rig.settle();
 }

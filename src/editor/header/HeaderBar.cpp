@@ -26,12 +26,12 @@ HeaderBar::HeaderBar (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, 
 
 void HeaderBar::addBrand()
 {
-    auto& name = addCaption (juce::String (product::name).toUpperCase(), { 50, 0, 187, 45 });
+    auto& name = addCaption (juce::String (product::name).toUpperCase(), { 50, 0, 124, 45 });
     name.setName ("pluginName");
     name.setJustificationType (juce::Justification::centredLeft);
     name.setColour (juce::Label::textColourId, Palette::text);
 
-    auto& version = addCaption (juce::String ("v") + product::version, { 237, 13, 60, 30 }, 13.0f);
+    auto& version = addCaption (juce::String ("v") + product::version, { 176, 14, 60, 24 }, 13.0f);
     version.setColour (juce::Label::textColourId, Palette::text);
     version.setJustificationType (juce::Justification::centredLeft);
 
@@ -44,7 +44,7 @@ void HeaderBar::addBrand()
     logoButton.setupWithImages ({}, {}, 0, 0);
     logoButton.setTitle ("Links");
     logoButton.onClick = [this] { dialogs.showMenu (buildLinksMenu(), Dialogs::menuBelow (logoButton)); };
-    place (logoButton, { 0, 0, 230, 45 });
+    place (logoButton, { 0, 0, 174, 45 });
 }
 
 void HeaderBar::addPresetControls()

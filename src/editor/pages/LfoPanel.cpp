@@ -33,7 +33,6 @@ void LfoPanel::addShapeDisplay()
     const Area frame (10, 40, 82, 54);
     addDisplayBack (frame, Palette::field, smallCorner);
 
-    shapeBox.setTitle (lfo.wave->name);
     shapeBox.setPhaseParameter (lfo.phase);
     shapeBox.addChangeListener (this);
     controls.getLocks().add (shapeBox, { lfo.wave, lfo.phase });
