@@ -73,7 +73,7 @@ void TabRow::addPageTabs()
         { "SETTINGS", Page::settings },
     };
 
-    Area area (293, 0, tabWidth, rowHeight);
+    Area area (296, 0, tabWidth, rowHeight);
 
     for (const auto& tab : pageTabs)
     {

@@ -21,7 +21,7 @@ struct Place
 std::vector<Place> getPlaces()
 {
     std::vector<Place> places {
-        { "Bypass", "IR 1", { 1058, 24 } },
+        { "Bypass", "IR 1", { 1073, 24 } },
         { "IR Bypass 1", "IR 1", { 27, 69 } },
         { "IR Bypass 2", "IR 1", { 126, 69 } },
         { "IR Link", "IR 1", { 229, 69 } },
@@ -44,7 +44,7 @@ std::vector<Place> getPlaces()
         { "Start", { 344, 364 } },         { "End", { 434, 364 } },      { "Fade In", { 531, 364 } },
         { "Fade In Curve", { 611, 360 } }, { "Fade Out", { 691, 364 } }, { "Fade Out Curve", { 771, 360 } },
         { "Balance", { 859, 364 } },       { "Mix", { 949, 364 } },      { "Output", { 1039, 364 } },
-        { "Phase Invert", { 377, 292 } },  { "Reverse", { 408, 292 } },  { "EQ Enable", { 459, 104 } }
+        { "Phase Invert", { 377, 292 } },  { "Reverse", { 408, 292 } },  { "EQ Enable", { 447, 104 } }
     };
 
     const Group filter { { "Enable", { 16, 15 } },

@@ -155,7 +155,7 @@ TEST_F (Slots, ThePhotoOfADroppedFileShowsEnlargesAndUnloads)
     user().click (photo);
     EXPECT_TRUE (photo.isEnlarged());
     EXPECT_NE (dynamic_cast<DisabledOverlay*> (window().getComponentAt (20, 690)), nullptr);
-    user().click (window(), juce::Point (1058, 24));
+    user().click (window(), juce::Point (1073, 24));
     EXPECT_FALSE (photo.isEnlarged());
     EXPECT_EQ (takeHostEvents(), HostEvents {});
 
@@ -176,7 +176,7 @@ TEST_F (Slots, TheRoutingPageOpensSwitchesASlotAndClosesOnTheBackground)
     user().click (test::find<juce::Component> (find<RoutingWindow>(), "IR 2"));
     EXPECT_EQ (takeHostEvents(), (HostEvents { { "IR Bypass 2", "(v)" } }));
 
-    user().click (window(), juce::Point (867, 250));
+    user().click (window(), juce::Point (889, 250));
     EXPECT_FALSE (shows<RoutingWindow>());
 }
 

@@ -124,11 +124,11 @@ TEST_F (Window, DisplaysFollowTheParametersThatTheyPicture)
     };
 
     const Case cases[] = {
-        { "BROWSER", "LFO Enable IR2-B", { 674, 55, 15, 15 } },
-        { "BROWSER", "Filter Enable IR2", { 773, 55, 15, 15 } },
-        { "BROWSER", "Compressor Enable", { 872, 55, 15, 15 } },
+        { "BROWSER", "LFO Enable IR2-B", { 677, 55, 15, 15 } },
+        { "BROWSER", "Filter Enable IR2", { 776, 55, 15, 15 } },
+        { "BROWSER", "Compressor Enable", { 875, 55, 15, 15 } },
         { "BROWSER", "IR Bypass 1", { 12, 92, 411, 180 } },
-        { "BROWSER", "IR Bypass 1", { 880, 92, 196, 60 } },
+        { "BROWSER", "IR Bypass 1", { 891, 92, 196, 60 } },
         { "FILTERS", "Filter Cutoff IR2", { 583, 498, 220, 130 } },
         { "FILTERS", "Bypass", { 583, 498, 220, 130 } },
         { "EFFECTS", "Waveshaper Shape", { 597, 595, 83, 83 } },

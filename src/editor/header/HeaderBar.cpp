@@ -73,9 +73,9 @@ void HeaderBar::addPresetControls()
 void HeaderBar::addWindowControls()
 {
     constexpr int top = 13;
-    add<vortan::VortanTopBox> ({ 982, 10, 92, 29 });
+    add<vortan::VortanTopBox> ({ 997, 10, 92, 29 });
 
-    notificationsButton.setup (nullptr, getImage (Picture::notifications), getImage (Picture::notificationsDown), 987,
+    notificationsButton.setup (nullptr, getImage (Picture::notifications), getImage (Picture::notificationsDown), 1002,
                                top);
     notificationsButton.setTooltip ("Notifications");
     notificationsButton.onClick = [this] { fillNotifications(); };
@@ -85,14 +85,14 @@ void HeaderBar::addWindowControls()
     unreadBadge.setTopLeftPosition (notificationsButton.getPosition().translated (12, -3));
     addAndMakeVisible (unreadBadge);
 
-    optionsButton.setupWithImages (getImage (Picture::options), getImage (Picture::optionsDown), 1017, top);
+    optionsButton.setupWithImages (getImage (Picture::options), getImage (Picture::optionsDown), 1032, top);
     optionsButton.setTooltip ("Options");
     optionsButton.onClick = [this]
     { optionsMenu.show (optionsButton, juce::ModifierKeys::currentModifiers.isShiftDown()); };
     addAndMakeVisible (optionsButton);
 
     // Locked for good, so that neither the randomizer nor "Unlock All" can reach it.
-    auto& power = addSwitch (processor.parameters.bypass, { 1047, top });
+    auto& power = addSwitch (processor.parameters.bypass, { 1062, top });
     power.setTooltip ("Bypass");
     power.setLocked (true);
     power.setLockable (false);

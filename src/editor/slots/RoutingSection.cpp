@@ -13,13 +13,13 @@ RoutingSection::RoutingSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& 
     setBounds (0, 0, 1100, 314);
 
     addModeControls();
-    addCaptionedKnob ("DRY", processor.parameters.dry, artwork::Picture::dryWetKnob, { 890, 198 });
-    addCaptionedKnob ("WET", processor.parameters.wet, artwork::Picture::dryWetKnob, { 990, 198 });
+    addCaptionedKnob ("DRY", processor.parameters.dry, artwork::Picture::dryWetKnob, { 901, 198 });
+    addCaptionedKnob ("WET", processor.parameters.wet, artwork::Picture::dryWetKnob, { 1001, 198 });
 
-    backdrop.setBounds (10, 90, 847, 221);
+    backdrop.setBounds (10, 90, 871, 221);
     addChildComponent (backdrop);
 
-    routingPage.setBounds (12, 90, 843, 220);
+    routingPage.setBounds (12, 90, 867, 220);
     routingPage.addChangeListener (this);
     addChildComponent (routingPage);
 }
@@ -27,17 +27,17 @@ RoutingSection::RoutingSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& 
 void RoutingSection::addModeControls()
 {
     const auto& parameters = processor.parameters;
-    add<RoundedBoxWithSeparator> ({ 878, 90, 200, 90 }, vortan::RoundedBox::Style::panel).setSeparatorOffset (20);
+    add<RoundedBoxWithSeparator> ({ 889, 90, 200, 90 }, vortan::RoundedBox::Style::panel).setSeparatorOffset (20);
 
     graphic.setBypassParameters (parameters.slots[0].irBypass, parameters.slots[1].irBypass);
     graphic.setClickableAsWhole();
     graphic.addChangeListener (this);
-    place (graphic, { 880, 90, 196, 69 });
+    place (graphic, { 891, 90, 196, 69 });
 
     for (int mode = 0; mode < Vyrmoth2AudioProcessor::convolutionModeCount; ++mode)
         modeBox.addItem (parameters.convolutionMode->choices[mode], mode + 1);
 
-    placeBox (modeBox, parameters.convolutionMode, { 878, 157, 200, 21 });
+    placeBox (modeBox, parameters.convolutionMode, { 889, 157, 200, 21 });
 }
 
 void RoutingSection::refresh()

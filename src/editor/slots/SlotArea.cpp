@@ -4,10 +4,10 @@
 
 SlotArea::SlotArea (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry) : Section (owner, registry)
 {
-    setBounds (0, 0, 870, 314);
+    setBounds (0, 0, 885, 314);
 
     add<RoundedBoxWithSeparator> ({ 10, 90, 415, 220 }, vortan::RoundedBox::Style::panel).setSeparatorOffset (30);
-    add<vortan::RoundedBox> ({ 445, 90, 412, 220 }, vortan::RoundedBox::Style::panel);
+    add<vortan::RoundedBox> ({ 433, 90, 448, 220 }, vortan::RoundedBox::Style::panel);
 
     for (int slot = 0; slot < numSlots; ++slot)
         views.push_back (&add<SlotView> (getLocalBounds(), processor, controls, slot));

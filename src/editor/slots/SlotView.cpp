@@ -56,7 +56,7 @@ void SlotView::addEqualiser()
 
     equaliser.attachParameters (parameters.eq, *parameters.eqEnable, &controls.getLocks());
     controls.getLocks().add (equaliser.getEnableButton(), locked);
-    place (equaliser, { 445, 92, 412, 216 });
+    place (equaliser, { 433, 92, 448, 216 });
 }
 
 const SlotParameters& SlotView::getShaping() const
