@@ -4,6 +4,7 @@
 
 #include "support/EditorRig.h"
 #include "support/Snapshots.h"
+#include "support/Waiting.h"
 
 namespace
 {
@@ -12,8 +13,25 @@ using juce::String;
 /** The share of a core that the process takes while only the message loop has work to do. */
 double measureIdlePercent()
 {
-    const auto cost = bench::measure ([] { juce::MessageManager::getInstance()->runDispatchLoopUntil (4000); });
-    return 100.0 * cost.cpuSeconds / cost.wallSeconds;
+    // The framework's timed loop wakes every millisecond, which would cost more than what is being measured.
+    const auto idle = []
+    {
+        for (int turn = 0; turn < 100; ++turn)
+        {
+            juce::Thread::sleep (10);
+            test::deliverMessages();
+        }
+    };
+
+    std::vector<double> shares;
+
+    for (int round = 0; round < 5; ++round)
+    {
+        const auto cost = bench::measure (idle);
+        shares.push_back (100.0 * cost.cpuSeconds / cost.wallSeconds);
+    }
+
+    return bench::percentile (shares, 0.5);
 }
 
 double measureMilliseconds (const std::function<void()>& work)

@@ -78,6 +78,16 @@ void Vyrmoth2ProcessorEditor::resized()
     }
 }
 
+void Vyrmoth2ProcessorEditor::childBoundsChanged (juce::Component* child)
+{
+    // The framework's corner has a fixed size, at which it would cover the browser's button in a small editor.
+    if (child == resizableCorner.get())
+    {
+        const auto size = std::clamp (getWidth() / 70, 10, 18);
+        child->setBounds (getLocalBounds().removeFromRight (size).removeFromBottom (size));
+    }
+}
+
 void Vyrmoth2ProcessorEditor::mouseDown (const juce::MouseEvent& event)
 {
     if (event.eventComponent == resizableCorner.get() && event.getNumberOfClicks() > 1)

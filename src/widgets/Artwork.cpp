@@ -1,5 +1,7 @@
 #include "widgets/Artwork.h"
 
+#include "widgets/LazyPicture.h"
+
 #include <BinaryData.h>
 
 #include <map>
@@ -10,8 +12,6 @@ namespace artwork
 {
 namespace
 {
-using Bytes = std::span<const char>;
-
 const juce::Colour restingColour { 0xffb6babf }, activeColour { 0xff74b9e8 }, dimmedColour { 0xff69717a };
 
 struct PictureSource
@@ -73,62 +73,12 @@ const std::map<Icon, const char*> iconResources {
     { Icon::video, "video_svg" },
 };
 
-Bytes getResource (const char* name)
+std::span<const char> getResource (const char* name)
 {
     int size = 0;
     const auto* data = BinaryData::getNamedResource (name, size);
     return { data, (size_t) size };
 }
-
-/** The pixels of an embedded PNG file, decoded when first needed: a hidden page's film strips cost nothing. */
-class LazyPngPixels final : public juce::ImagePixelData
-{
-public:
-    explicit LazyPngPixels (Bytes pngFile)
-        : ImagePixelData (hasAlpha (pngFile) ? juce::Image::ARGB : juce::Image::RGB,
-                          (int) juce::ByteOrder::bigEndianInt (&pngFile[widthOffset]),
-                          (int) juce::ByteOrder::bigEndianInt (&pngFile[heightOffset])),
-          file (pngFile)
-    {}
-
-    std::unique_ptr<juce::LowLevelGraphicsContext> createLowLevelContext() override
-    {
-        return getDecoded().createLowLevelContext();
-    }
-
-    Ptr clone() override { return getDecoded().clone(); }
-
-    std::unique_ptr<juce::ImageType> createType() const override { return std::make_unique<juce::SoftwareImageType>(); }
-
-    void initialiseBitmapData (juce::Image::BitmapData& data, int x, int y,
-                               juce::Image::BitmapData::ReadWriteMode mode) override
-    {
-        getDecoded().initialiseBitmapData (data, x, y, mode);
-    }
-
-private:
-    // Fields of the header with which every PNG file begins.
-    static constexpr size_t widthOffset = 16, heightOffset = 20, colourTypeOffset = 25;
-    static constexpr char opaqueColourType = 2;
-
-    static bool hasAlpha (Bytes pngFile) { return pngFile[colourTypeOffset] != opaqueColourType; }
-
-    juce::ImagePixelData& getDecoded()
-    {
-        std::call_once (decodeOnce, [this] { decoded = decode(); });
-        return *decoded.getPixelData();
-    }
-
-    juce::Image decode() const
-    {
-        const auto image = juce::ImageFileFormat::loadFrom (file.data(), file.size());
-        return image.isValid() ? image.convertedToFormat (pixelFormat) : juce::Image (pixelFormat, width, height, true);
-    }
-
-    const Bytes file;
-    std::once_flag decodeOnce;
-    juce::Image decoded;
-};
 
 /** A parsed SVG file, placed in its view box. */
 std::unique_ptr<juce::DrawableComposite> parseSvg (const char* resource, juce::Colour tint)
@@ -158,7 +108,7 @@ juce::Image load (const PictureSource& source)
     if (juce::String (source.resource).endsWith ("_svg"))
         return renderSvg (source);
 
-    return juce::Image (new LazyPngPixels (getResource (source.resource)));
+    return createLazyPicture (getResource (source.resource));
 }
 
 const PictureSource& findSource (Picture picture)

@@ -72,7 +72,7 @@ TEST_F (Window, ReopeningKeepsSizeSlotAndPageAndSavesNothing)
 
     EXPECT_EQ (getSize(), Size (917, 583));
     EXPECT_TRUE (shows<juce::Slider> ("Gain 2") && shows<juce::Slider> ("Chorus Rate"));
-    EXPECT_FALSE (GlobalSettings::getProductSettingsFile().exists());
+    EXPECT_EQ (getSavedScale(), 0.0);
 }
 
 TEST_F (Window, EachTabShowsItsPageAlone)

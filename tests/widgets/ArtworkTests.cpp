@@ -1,6 +1,9 @@
 #include "support/Snapshots.h"
 #include "support/Test.h"
 #include "widgets/Artwork.h"
+#include "widgets/LazyPicture.h"
+
+#include <BinaryData.h>
 
 using namespace artwork;
 
@@ -17,7 +20,7 @@ TEST (Artwork, EveryPictureAndIconDrawsSomething)
     for (int picture = 0; picture <= (int) Picture::vendor; ++picture)
     {
         const auto image = getImage ((Picture) picture);
-        EXPECT_FALSE (isBlank (image.getClippedImage ({ 160, 160 }))) << "picture " << picture;
+        EXPECT_FALSE (isBlank (image.getClippedImage ({ 160, 160 }).createCopy())) << "picture " << picture;
     }
 
     for (int icon = 0; icon <= (int) Icon::video; ++icon)
@@ -26,6 +29,31 @@ TEST (Artwork, EveryPictureAndIconDrawsSomething)
         juce::Graphics g (image);
         drawIcon (g, (Icon) icon, image.getBounds().toFloat(), juce::Colours::white);
         EXPECT_FALSE (isBlank (image)) << "icon " << icon;
+    }
+}
+
+TEST (Artwork, RowsDecodedOnDemandEqualTheFrameworksDecodingOfTheFile)
+{
+    for (const juce::String name : std::span (BinaryData::namedResourceList, BinaryData::namedResourceListSize))
+    {
+        if (! name.endsWith ("_png"))
+            continue;
+
+        int size = 0;
+        const auto* data = BinaryData::getNamedResource (name.toRawUTF8(), size);
+        const auto expected = juce::ImageFileFormat::loadFrom (data, (size_t) size);
+        const auto lazy = createLazyPicture ({ data, (size_t) size });
+        ASSERT_EQ (lazy.getBounds(), expected.getBounds()) << name;
+
+        // Out of order, and the second stretch overlaps the first.
+        for (const auto top : { expected.getHeight() - 80, expected.getHeight() - 140, 0 })
+        {
+            const juce::Rectangle area (8, top, 64, 80);
+            EXPECT_EQ (
+                test::countDifferentPixels (lazy.getClippedImage (area).createCopy(), expected.getClippedImage (area)),
+                0)
+                << name;
+        }
     }
 }
 

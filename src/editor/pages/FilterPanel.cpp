@@ -6,7 +6,7 @@
 
 FilterPanel::FilterPanel (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, int slotIndex)
     : PagePanel (owner, registry, "IR " + juce::String (slotIndex + 1) + " - FILTER",
-                 owner.parameters.slots[(size_t) slotIndex].filterEnable, 250, getShadeOfSlot (slotIndex)),
+                 owner.parameters.slots[(size_t) slotIndex].filterEnable, 254, getShadeOfSlot (slotIndex)),
       slot (slotIndex),
       parameters (processor.parameters.slots[(size_t) slot])
 {

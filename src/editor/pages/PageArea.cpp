@@ -55,7 +55,7 @@ void PageArea::addBrowser()
 template <typename Panel, typename... Arguments>
 void PageArea::addPanel (Page page, int cell, Arguments&&... arguments)
 {
-    constexpr int columnPitch = 543, rowPitch = 130;
+    constexpr int columnPitch = 544, rowPitch = 130;
 
     auto& panel = *panels.add (std::make_unique<Panel> (processor, controls, std::forward<Arguments> (arguments)...));
     panel.setTopLeftPosition (pageBounds.getPosition().translated (cell % 2 * columnPitch, cell / 2 * rowPitch));

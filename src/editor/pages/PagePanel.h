@@ -12,7 +12,7 @@ protected:
         secondSlot
     };
 
-    static constexpr int panelWidth = 534;
+    static constexpr int panelWidth = 535;
 
     PagePanel (Vyrmoth2AudioProcessor&, ControlRegistry&, const juce::String& title, juce::RangedAudioParameter* power,
                int height, Shade = Shade::plain);

@@ -56,7 +56,7 @@ void SlotView::addEqualiser()
 
     equaliser.attachParameters (parameters.eq, *parameters.eqEnable, &controls.getLocks());
     controls.getLocks().add (equaliser.getEnableButton(), locked);
-    place (equaliser, { 433, 92, 448, 216 });
+    place (equaliser, { 435, 92, 444, 215 });
 }
 
 const SlotParameters& SlotView::getShaping() const
