@@ -1,6 +1,7 @@
 #include "synthesis/pages/room/SpaceSimulatorMainComponent.h"
 
 #include "synthesis/pages/PageLayout.h"
+#include "widgets/Palette.h"
 
 namespace
 {
@@ -11,7 +12,7 @@ SpaceSimulatorMainComponent::SpaceSimulatorMainComponent (BackgroundProcess& ren
     : renderer (rendererToEdit),
       sourceSection ("SOURCE", RoomKey::sourceX, positionLabels, PositionPlane::sourceColour, edit),
       listenerSection ("LISTENER", RoomKey::listenerX, positionLabels, PositionPlane::listenerColour, edit),
-      roomSection ("ROOM", RoomKey::roomX, sizeLabels, juce::Colours::transparentWhite, edit)
+      roomSection ("ROOM", RoomKey::roomX, sizeLabels, Palette::indicator, edit)
 {
     lateReflectionsToggle.onClick = [this] { edit (RoomKey::lateReflections, lateReflectionsToggle.getToggleState()); };
     stereoToggle.onClick = [this] { edit (RoomKey::spatialMode, stereoToggle.getToggleState()); };
