@@ -37,3 +37,15 @@ juce::Font Fonts::matching (const juce::Font& font)
         font.getStyleFlags() == juce::Font::bold ? bold (font.getHeight()) : regular (font.getHeight());
     return converted.withExtraKerningFactor (font.getExtraKerningFactor());
 }
+
+juce::String Fonts::fitEnd (const juce::String& text, const juce::Font& font, int width)
+{
+    const auto ellipsis = juce::String::charToString (0x2026);
+    auto fitted = text;
+
+    // No character is narrower than a pixel, which bounds the search.
+    for (int length = std::min (text.length(), width); length >= 0 && font.getStringWidth (fitted) > width; --length)
+        fitted = ellipsis + text.getLastCharacters (length);
+
+    return fitted;
+}

@@ -15,4 +15,7 @@ juce::Font bold (float height);
 
 /** Open Sans at another font's height. Only a font that is bold and nothing else gets the bold typeface. */
 juce::Font matching (const juce::Font&);
+
+/** As much of the end of a text as fits a width, after an ellipsis: of a path, the file's name matters most. */
+juce::String fitEnd (const juce::String& text, const juce::Font&, int width);
 } // namespace Fonts

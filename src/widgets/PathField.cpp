@@ -3,21 +3,6 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
-namespace
-{
-juce::String fitEnd (const juce::String& text, const juce::Font& font, int width)
-{
-    const auto ellipsis = juce::String::charToString (0x2026);
-    auto fitted = text;
-
-    // No character is narrower than a pixel, which bounds the search.
-    for (int length = std::min (text.length(), width); length >= 0 && font.getStringWidth (fitted) > width; --length)
-        fitted = ellipsis + text.getLastCharacters (length);
-
-    return fitted;
-}
-} // namespace
-
 PathField::PathField()
 {
     editor.setFont (Fonts::regular (14.0f));
@@ -80,7 +65,7 @@ void PathField::paintOverChildren (juce::Graphics& g)
 
     g.setFont (editor.getFont());
     g.setColour (Palette::pageText);
-    g.drawText (fitEnd (path, editor.getFont(), area.getWidth()), area, juce::Justification::centredLeft, false);
+    g.drawText (Fonts::fitEnd (path, editor.getFont(), area.getWidth()), area, juce::Justification::centredLeft, false);
 }
 
 void PathField::resized()

@@ -24,8 +24,9 @@ TEST_F (SaveWindowTest, OpensWithTheCurrentPresetAndKeepsWhatIsTypedThroughALayo
     driver.click ("Enlarge/Shrink Browser");
 
     EXPECT_EQ (StringArray (driver.textOf ("Name:"), driver.textOf ("Tags:"), driver.textOf ("Author:"),
-                            box ("Category:").getText(), box ("Bank:").getText(), driver.textOf ("IR2 Path:")),
-               StringArray ("Church", "typed", "Al", "Halls", "Factory", pathOf ("Factory/Samples/Small.wav")));
+                            box ("Category:").getText(), box ("Bank:").getText()),
+               StringArray ("Church", "typed", "Al", "Halls", "Factory"));
+    EXPECT_TRUE (driver.textOf ("IR2 Path:").endsWith ("Factory/Samples/Small.wav"));
 
     driver.click ("CANCEL");
     EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Church"));

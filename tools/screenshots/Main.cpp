@@ -26,6 +26,7 @@ const Shot shots[] = {
     { "browser", {} },
     { "browser-enlarged", { "Enlarge/Shrink Browser" } },
     { "save-preset", { "Save Preset" } },
+    { "new-bank", { "Add a new Bank" } },
     { "import-bank", { "Import a Bank" } },
     { "generator", { "GENERATOR" } },
     { "space-sim", { "SPACE SIM" } },

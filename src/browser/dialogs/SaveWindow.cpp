@@ -87,6 +87,19 @@ void SaveWindow::resized()
     stack ({ &irPathFields[0], &irPathFields[1] }, { 323, 40, right - 323, 25 });
     stack ({ &copySamples, &returnToBrowser, &dontAsk }, { std::min (319, buttonX - 195), 112, 195, 22 });
     stack ({ &saveButton, &cancelButton }, { buttonX, 144, 90, 26 });
+    showIRPaths();
+}
+
+void SaveWindow::showIRPaths()
+{
+    constexpr int fieldMargins = 16;
+
+    for (size_t slot = 0; slot < irPaths.size(); ++slot)
+    {
+        auto& field = irPathFields[slot];
+        field.setText (Fonts::fitEnd (irPaths[slot], field.getFont(), field.getWidth() - fieldMargins), false);
+        field.setTooltip (irPaths[slot]);
+    }
 }
 
 void SaveWindow::paintOverChildren (juce::Graphics& g)
@@ -111,11 +124,8 @@ void SaveWindow::fill (const juce::File& folder)
     tagsField.setText (processor.presetTags.load(), false);
     authorField.setText (processor.presetAuthor.load(), false);
 
-    for (size_t slot = 0; slot < irPathFields.size(); ++slot)
-    {
-        irPathFields[slot].setText (processor.requestedIrPath[slot].load(), false);
-        irPathFields[slot].moveCaretToEnd(); // Of a long path, the file's name is what matters.
-    }
+    std::ranges::transform (processor.requestedIrPath, irPaths.begin(), &GuardedText::load);
+    showIRPaths();
 
     setItems (bankBox, library::listBanks (banksFolder));
     setBank (processor.presetBank.load());
@@ -157,8 +167,9 @@ void SaveWindow::loadBankCategories (const String& preferredCategory)
 
 void SaveWindow::refreshCopyOption()
 {
-    copySamples.setEnabled (std::ranges::any_of (irPathFields, [folder = getBankFolder()] (const TextField& field)
-                                                 { return library::isOutsideBank (field.getText(), folder); }));
+    const auto folder = getBankFolder();
+    copySamples.setEnabled (
+        std::ranges::any_of (irPaths, [&] (const String& path) { return library::isOutsideBank (path, folder); }));
 }
 
 void SaveWindow::savePreset()

@@ -32,6 +32,7 @@ public:
     void resized() override;
 
 private:
+    void showIRPaths();
     void bankChanged();
     void loadBankCategories (const juce::String& preferredCategory);
     void refreshCopyOption();
@@ -43,6 +44,7 @@ private:
     Vyrmoth2AudioProcessor& processor;
     juce::File banksFolder;
     juce::String presetName;
+    std::array<juce::String, 2> irPaths;
 
     vortan::RoundedBox background { vortan::RoundedBox::Style::page };
     TextField nameField, tagsField, authorField;

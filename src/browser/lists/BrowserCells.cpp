@@ -2,20 +2,12 @@
 #include "browser/lists/PresetColumns.h"
 #include "widgets/Artwork.h"
 #include "widgets/Fonts.h"
-#include "widgets/Palette.h"
 
-/** Text that cannot be edited, in smaller letters, with a rule after it. */
+/** Text that cannot be edited, in smaller letters. */
 class Browser::PlainCell final : public Cell
 {
 public:
     PlainCell (Browser& browser, int column) : Cell (browser, column) { setFont (Fonts::regular (12.0f)); }
-
-    void paint (juce::Graphics& g) override
-    {
-        Cell::paint (g);
-        g.setColour (Palette::outline);
-        g.fillRect (getLocalBounds().removeFromRight (1));
-    }
 };
 
 /** Offers its possible values in a menu, without selecting the row and so loading the preset. */
