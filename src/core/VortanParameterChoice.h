@@ -11,7 +11,6 @@ public:
     VortanParameterChoice (const juce::ParameterID&, float normalisedDefault, ValueCallback, juce::StringArray choices);
 
     int getIndex() const noexcept { return index; }
-    juce::String getCurrentChoiceName() const { return choices[getIndex()]; }
 
     float getValue() const override { return convertTo0to1 ((float) getIndex()); }
     int getNumSteps() const override { return choices.size(); }

@@ -75,6 +75,7 @@ void VortanParameterFloat::applyGainRamp (std::span<float> left, std::span<float
                          left[i] *= gain;
                          right[i] *= gain;
                      });
+    normalisedSmoother.snapToTarget();
 }
 
 void VortanParameterFloat::applyBalance (std::span<float> left, std::span<float> right) noexcept
@@ -94,5 +95,6 @@ void VortanParameterFloat::applyMix (std::span<const float> dryLeft, std::span<c
                          left[i] = blend (dryLeft[i], left[i], mix);
                          right[i] = blend (dryRight[i], right[i], mix);
                      });
+    normalisedSmoother.snapToTarget();
 }
 } // namespace vortan

@@ -33,7 +33,9 @@ public:
     /** Times the smoothers for the rate and puts them at the present value. */
     void prepareSmoothers (double sampleRate) noexcept;
 
-    /** Aims the smoothers at the present value: once per block, before they are read. */
+    /** Aims the smoothers at the present value: once per block, before they are read. Whoever advances only one of
+        them snaps the other if it has readers too, or they would start from a value long past.
+    */
     void updateSmoothers() noexcept;
 
     LinearSmoother& getPlainSmoother() noexcept { return plainSmoother; }

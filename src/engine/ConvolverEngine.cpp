@@ -27,6 +27,11 @@ bool isValidRate (double sampleRate) noexcept
 {
     return std::isfinite (sampleRate) && sampleRate > 0.0;
 }
+
+bool neverAbort() noexcept
+{
+    return false;
+}
 } // namespace
 
 /** Holds the preparation lock for a load or a stop. A re-preparation gives way as soon as one of these waits. */
@@ -73,7 +78,7 @@ bool ConvolverEngine::loadImpulseResponse (const juce::AudioBuffer<float>& ir, c
 
     const auto hasThread = isThreadRunning() || platform::startThread (*this, Priority::highest);
 
-    if (hasThread && takeSource (ir, settings) && prepareImpulseResponse ([] { return false; }))
+    if (hasThread && takeSource (ir, settings) && prepareImpulseResponse (neverAbort))
         return true;
 
     clearImpulseResponse();
@@ -86,6 +91,23 @@ void ConvolverEngine::stop()
 
     if (isLoaded())
         clearImpulseResponse();
+}
+
+void ConvolverEngine::prepareNow()
+{
+    const std::scoped_lock lock (preparationLock);
+
+    if (isOutOfDate())
+        prepareImpulseResponse (neverAbort);
+
+    preparationRequested = false;
+    swapCancelled = true;
+}
+
+void ConvolverEngine::waitWhileBusy() const noexcept
+{
+    while (isBusy())
+        sleep (1);
 }
 
 bool ConvolverEngine::takeSource (const juce::AudioBuffer<float>& ir, const LoadSettings& settings) noexcept

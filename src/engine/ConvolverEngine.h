@@ -49,6 +49,14 @@ public:
     /** Drops the response, after which process() passes its input. Like a load, it may wait and it frees memory. */
     void stop();
 
+    /** Prepares a pending change of shaping on the calling thread, and spares the next block the fades that would
+        have hidden it. For when nothing is being heard.
+    */
+    void prepareNow();
+
+    /** Returns once the engine is no longer busy. The audio thread may only call it in an offline render. */
+    void waitWhileBusy() const noexcept;
+
     /** The block size of the background stage, from the next load on. Any thread. */
     void setTailBlockSetting (int samples) noexcept { tailBlockSetting = samples; }
     int getTailBlockSetting() const noexcept { return tailBlockSetting; }
@@ -77,9 +85,6 @@ public:
 
     /** A load, a stop or a re-preparation is under way. */
     bool isBusy() const noexcept { return pendingCommands > 0 || preparationRequested; }
-
-    /** A reset waits for the next block. */
-    bool isResetting() const noexcept { return resetRequested; }
 
     /** Not busy, and the prepared response has the shaping that was last set. */
     bool isSettled() const noexcept { return ! isOutOfDate() && ! isBusy(); }

@@ -43,7 +43,7 @@ public:
 
     void setType (Mode newType) noexcept { type = newType; }
 
-    /** Glides to a cutoff, which is kept between 1 Hz and getMaxCutoff(). */
+    /** Glides to a cutoff, which is kept from 1 Hz to 22 kHz, and below half the sample rate. */
     void setCutoff (float hz) noexcept;
 
     /** Glides to a resonance from 0 to 1. At 1 nothing damps the filter, so callers stop at 0.98. */
@@ -57,9 +57,6 @@ public:
 
     float getCutoffTarget() const noexcept { return cutoffRamp.getTarget(); }
     float getResonanceTarget() const noexcept { return resonanceRamp.getTarget(); }
-
-    /** 22 kHz, or just below half the sample rate where that is lower. */
-    float getMaxCutoff() const noexcept { return maxCutoff; }
 
     /** Filters one sample of channel 0 or 1. The glides move on with channel 0 only. */
     float processSample (float sample, int channel) noexcept;

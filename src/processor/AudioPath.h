@@ -18,11 +18,16 @@ struct Vyrmoth2AudioProcessor::AudioPath
         SlotFilter filter;
         SlotEqState equaliser;
         BypassCrossfader bypassFader;
-        bool previewResetPending = false;
+        GainRamp inputRamp { GainRamp::Direction::rising }; ///< Runs when the slot resumes.
+        juce::uint64 lastBlockRun = 0;
     };
 
     PerSlot<Slot> slots;
     EffectChain effects;
+    juce::uint64 blockCount = 0;
+
+    /** The last block belonged to an offline render, and the host has not prepared since. */
+    bool isRenderingOffline = false;
 
     std::array<Lfo, numLfos> lfos;
     juce::AudioBuffer<float> lfoBuffers;                    ///< One channel for each LFO.
@@ -37,7 +42,7 @@ struct Vyrmoth2AudioProcessor::AudioPath
     std::array<float, SlotParameters::numLinked> linkedSlot2Values {};
     bool irLinkActive = false;
 
-    /** The rate and block size for which the responses were last loaded. */
+    /** What the host last prepared with. */
     double lastPreparedSampleRate = 0.0;
     int lastPreparedBlockSize = 0;
 };

@@ -35,6 +35,7 @@ void Vyrmoth2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     const juce::ScopedLock lock (getCallbackLock());
     const juce::ScopedNoDenormals noDenormals;
 
+    followRenderMode();
     followIrLink();
 
     if (pendingParameterUpdate)
@@ -49,6 +50,20 @@ void Vyrmoth2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
 
     for (int start = 0, chunkSize = blockSize; start < buffer.getNumSamples(); start += chunkSize)
         processChunk (buffer, start, std::min (chunkSize, buffer.getNumSamples() - start));
+}
+
+/** An offline render starts from silence and with everything in place, whatever was played before it and whatever the
+    host has sent since it prepared: a state, or the automation's first values.
+*/
+void Vyrmoth2AudioProcessor::followRenderMode()
+{
+    const auto isOffline = isNonRealtime();
+
+    if (! std::exchange (audioPath->isRenderingOffline, isOffline) && isOffline)
+    {
+        prepareAudioPath();
+        settleSlots (false);
+    }
 }
 
 void Vyrmoth2AudioProcessor::synchroniseLfos()
@@ -105,6 +120,7 @@ void Vyrmoth2AudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, int
 void Vyrmoth2AudioProcessor::processStereo (StereoBlock block)
 {
     idleTicks = 0;
+    ++audioPath->blockCount;
 
     if (bypassFader.isFullyBypassed())
         return;
@@ -148,9 +164,6 @@ bool Vyrmoth2AudioProcessor::playPreview (StereoBlock block) noexcept
     {
         if (! previewActive[slot])
             continue;
-
-        if (std::exchange (audioPath->slots[slot].previewResetPending, false))
-            engines[slot].resetConvolvers();
 
         block.clear();
         previewPlayers[slot].render (block);
@@ -215,7 +228,7 @@ void Vyrmoth2AudioProcessor::routeThroughSlots (StereoBlock block)
                      [] (float l1, float r1, float l2, float r2) { return std::pair (l1 + l2, r1 + r2); });
 }
 
-/** Slot 2 is not heard in "SINGLE", but its loads must finish, and it must be ready for a change of mode. */
+/** Slot 2 is not heard in "SINGLE", but its loads must finish. */
 void Vyrmoth2AudioProcessor::keepUnusedSlotInStep (StereoBlock scratch)
 {
     if (slotLoadState[1] != SlotLoadState::idle)
@@ -225,8 +238,6 @@ void Vyrmoth2AudioProcessor::keepUnusedSlotInStep (StereoBlock scratch)
     }
 
     eqModulated[1] = false;
-    audioPath->slots[1].equaliser.snapToTargets();
-    audioPath->slots[1].preDelayLine.snapToTarget();
 }
 
 void Vyrmoth2AudioProcessor::mixWetAndDry (StereoBlock wet, StereoBlock dry) noexcept

@@ -14,7 +14,8 @@ void Vyrmoth2AudioProcessor::parameterValueChanged (const juce::String& name, fl
     if (lastSnapshotValue.exchange (normalised) == normalised)
         return;
 
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    // An offline render would be far ahead, or over, by the time that a message arrived.
+    if (isNonRealtime() || juce::MessageManager::existsAndIsCurrentThread())
     {
         cancelPendingUpdate();
         handleAsyncUpdate();

@@ -106,6 +106,29 @@ bool Vyrmoth2AudioProcessor::isMutedWhenBypassed (int slot) const noexcept
     return settings.muteIRWhenBypassed && ! (slot == 0 && parameters.getConvolutionMode() == ConvolutionMode::serial);
 }
 
+/** Forgets the signal so far, and ends the glides. */
+void Vyrmoth2AudioProcessor::resetSlot (int slot) noexcept
+{
+    auto& chain = audioPath->slots[slot];
+
+    chain.preDelayLine.reset();
+    chain.filter.reset();
+    chain.equaliser.snapToTargets();
+    chain.equaliser.reset();
+    engines[slot].resetConvolvers();
+}
+
+/** After a bypass, a preview or a mode without it, the slot must not go on with the tail that it broke off. Its input
+    fades in, or the onset would come out of the response as a click.
+*/
+void Vyrmoth2AudioProcessor::resumeSlot (int slot) noexcept
+{
+    resetSlot (slot);
+
+    if (engines[slot].isLoaded())
+        audioPath->slots[slot].inputRamp.restart();
+}
+
 /** Turns the slot's input into its output, in place. */
 void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
 {
@@ -118,10 +141,11 @@ void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
             block.clear();
 
         eqModulated[slot] = false;
-        chain.equaliser.snapToTargets();
-        chain.equaliser.reset();
         return;
     }
+
+    if (std::exchange (chain.lastBlockRun, audioPath->blockCount) + 1 != audioPath->blockCount)
+        resumeSlot (slot);
 
     const auto numSamples = block.getNumSamples();
     const auto dry = StereoBlock::of (audioPath->slotDryBuffer, numSamples);
@@ -131,6 +155,7 @@ void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
 
     dry.copyFrom (block);
     eqModulated[slot] = modulation.movesEqualiser;
+    chain.inputRamp.apply (buffer, numSamples);
     chain.preDelayLine.process (block);
 
     if (filterMode == FilterMode::preIR)
@@ -139,6 +164,10 @@ void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
     advanceSlotLoad (slot);
     engines[slot].process (buffer, numSamples, values.irBypass->getUpdatedSmoother());
     loading->fades[slot].apply (buffer, numSamples);
+
+    // The slot is silent during a preparation, in whose time an offline render would get through many seconds.
+    if (audioPath->isRenderingOffline)
+        engines[slot].waitWhileBusy();
 
     chain.equaliser.processBlock (block, values.eqEnable->getUpdatedSmoother(), modulation.equaliser);
 

@@ -33,9 +33,6 @@ public:
     std::atomic<double> sampleRate { defaultSampleRate };
     std::atomic<int> blockSize { defaultBlockSize };
 
-    /** What setBypass was last given. Any thread may read it. */
-    std::atomic<bool> bypassed { false };
-
 protected:
     VortanProcessor()
         : AudioProcessor (BusesProperties()
@@ -49,11 +46,7 @@ protected:
     }
 
     /** Under the callback lock. */
-    void setBypass (bool shouldBeBypassed) noexcept
-    {
-        bypassed = shouldBeBypassed;
-        bypassFader.setBypassed (shouldBeBypassed);
-    }
+    void setBypass (bool shouldBeBypassed) noexcept { bypassFader.setBypassed (shouldBeBypassed); }
 
     BypassCrossfader bypassFader;
 };

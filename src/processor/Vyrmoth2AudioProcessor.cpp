@@ -23,7 +23,7 @@ Vyrmoth2AudioProcessor::Vyrmoth2AudioProcessor()
       loading (std::make_unique<Loading>())
 {
     for (int slot = 0; slot < numSlots; ++slot)
-        loading->loaderThreads[slot].bind ([this, slot] { loadSlotImpulseResponse (slot, false); });
+        loading->loaderThreads[slot].bind ([this, slot] { loadBehindFade (slot); });
 
     loadGlobalSettings();
     loadStartupState();
@@ -48,17 +48,26 @@ void Vyrmoth2AudioProcessor::prepareToPlay (double newSampleRate, int maximumBlo
 
     sampleRate = newSampleRate > 0.0 ? newSampleRate : defaultSampleRate;
     blockSize = maximumBlockSize > 0 ? maximumBlockSize : defaultBlockSize;
+    audioPath->isRenderingOffline = false;
     prepareAudioPath();
 
+    const auto rateChanged = std::exchange (audioPath->lastPreparedSampleRate, newSampleRate) != newSampleRate;
+    const auto sizeChanged = std::exchange (audioPath->lastPreparedBlockSize, maximumBlockSize) != maximumBlockSize;
+
     if (newSampleRate > 0.0 && maximumBlockSize > 0)
-    {
-        const auto rateChanged = std::exchange (audioPath->lastPreparedSampleRate, newSampleRate) != newSampleRate;
-        const auto sizeChanged = std::exchange (audioPath->lastPreparedBlockSize, maximumBlockSize) != maximumBlockSize;
-        loadWhileSilent (rateChanged || sizeChanged);
-    }
+        settleSlots (rateChanged || sizeChanged);
 }
 
-/** Sizes and times everything for the host's settings, and leaves it at the parameters' values with no glide ahead. */
+/** Leaves no load and no change of shaping for the next block, which is then heard as the parameters say. */
+void Vyrmoth2AudioProcessor::settleSlots (bool reload)
+{
+    loadWhileSilent (reload);
+
+    for (auto& engine : engines)
+        engine.prepareNow();
+}
+
+/** Sizes and times everything for the host's settings, and leaves it silent and at the parameters' values. */
 void Vyrmoth2AudioProcessor::prepareAudioPath()
 {
     const auto rate = sampleRate.load();
@@ -74,6 +83,8 @@ void Vyrmoth2AudioProcessor::prepareAudioPath()
         slot.preDelayLine.prepare (rate);
         slot.filter.prepare (rate);
         slot.equaliser.prepare (rate);
+        slot.inputRamp.setRampTime (rate, bypassFadeMs);
+        slot.lastBlockRun = path.blockCount;
     }
 
     path.lfoBuffers.setSize (numLfos, size);
@@ -82,12 +93,10 @@ void Vyrmoth2AudioProcessor::prepareAudioPath()
     followIrLink();
     pushParametersToSlots();
 
-    for (auto& slot : path.slots)
+    for (int slot = 0; slot < numSlots; ++slot)
     {
-        slot.preDelayLine.snapToTarget();
-        slot.filter.reset();
-        slot.equaliser.snapToTargets();
-        slot.bypassFader.setRampTime (rate, bypassFadeMs);
+        resetSlot (slot);
+        path.slots[slot].bypassFader.setRampTime (rate, bypassFadeMs);
     }
 
     for (auto& lfo : path.lfos)
@@ -138,7 +147,6 @@ void Vyrmoth2AudioProcessor::setPreview (int slot, bool shouldPlay)
     else
         previewPlayers[slot].rewind();
 
-    audioPath->slots[slot].previewResetPending = shouldPlay;
     previewActive[slot] = shouldPlay;
 }
 

@@ -25,6 +25,9 @@ struct AudioFileContent;
 
     The callback lock is held around every block, and by everything else that changes the audio path. Atomic and
     guarded members may be used on any thread; the other public ones belong to the message thread.
+
+    In an offline render a block waits for loads and preparations, so that the result does not depend on how fast the
+    host renders.
 */
 class Vyrmoth2AudioProcessor final : public VortanProcessor, private juce::Timer, private juce::AsyncUpdater
 {
@@ -185,6 +188,7 @@ private:
 
     void loadGlobalSettings() { settings.load (globalSettings); }
     void prepareAudioPath();
+    void settleSlots (bool reload);
     void timerCallback() override;
 
     // ParameterPush.cpp
@@ -200,6 +204,7 @@ private:
     void adoptRestoredParameters();
 
     // BlockProcessing.cpp
+    void followRenderMode();
     void synchroniseLfos();
     void renderLfos (int numSamples) noexcept;
     void processChunk (juce::AudioBuffer<float>&, int start, int numSamples);
@@ -212,6 +217,8 @@ private:
 
     // SlotProcessing.cpp
     void processSlot (int slot, StereoBlock);
+    void resumeSlot (int slot) noexcept;
+    void resetSlot (int slot) noexcept;
     bool isMutedWhenBypassed (int slot) const noexcept;
 
     // loading/
@@ -219,11 +226,13 @@ private:
     SlotLoadState takeLoadStep (int slot, SlotLoadState);
     bool isWaitingForOtherSlot (int slot) const noexcept;
     void loadWhileSilent (bool force);
+    void loadBehindFade (int fadedSlot);
     void loadSlotImpulseResponse (int slot, bool force);
     bool loadTrueStereoSet (int slot, const juce::String& path, const AudioFileContent&);
     void loadSecondHalf();
-    bool loadEngine (int slot, AudioFileContent);
+    bool loadEngine (int slot, const AudioFileContent&);
     void requestLoad (int slot, const juce::String& path);
+    PerSlot<juce::String> getRequestedIRFiles() const;
 
     // state/
     juce::XmlElement captureState() const;

@@ -92,6 +92,21 @@ TEST_P (Processing, ASynchronisedLfoFollowsTheHostsTransport)
     }
 }
 
+TEST (ClapProcessing, AnOfflineRenderHearsAStateFromItsFirstSample)
+{
+    switchOffAutoGain();
+    host::HostedClap plugin (builtFile (Format::clap));
+    leaveOnlyConvolution (plugin);
+    plugin.activate (hostRate, hostBlock);
+
+    const auto room = decayingNoise (2, 5000, 1);
+    loadResponses (plugin, writeAudio ("room.wav", room, hostRate));
+    ASSERT_TRUE (
+        plugin.getExtension<clap_plugin_render> (CLAP_EXT_RENDER).set (plugin.getPlugin(), CLAP_RENDER_OFFLINE));
+
+    EXPECT_LT (residualDecibels (play (plugin, impulse (2, 5000)), room), -100.0);
+}
+
 TEST (ClapProcessing, PortsFollowTheLayoutWhichIsFixedWhileActive)
 {
     host::HostedClap plugin (builtFile (Format::clap));

@@ -293,9 +293,7 @@ TEST_F (Engine, AResetClearsTheTailAndLosesNoChange)
     ASSERT_TRUE (load (room));
     render (test::noise (2, 20000, 4));
     engine.resetConvolvers();
-    EXPECT_TRUE (engine.isResetting());
     EXPECT_EQ (render (test::silence (2, 30000)).getMagnitude (0, 30000), 0.0f);
-    EXPECT_FALSE (engine.isResetting());
 
     engine.setIRParameters ({ .gain = 2.0f });
     render (test::silence (2, 4 * blockSize)); // into the fade-out

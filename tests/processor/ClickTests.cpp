@@ -81,6 +81,8 @@ TEST (Clicks, NoLoadSwapOrSwitchPutsAStepIntoASteadyTone)
         { "bypass", { setting ("Wet", 0.0f), setting ("Bypass", 0.0f), setting ("Bypass", 1.0f) } },
         { "slot bypass", { setting ("Output 1", 0.0f), setting ("IR Bypass 1", 0.0f), setting ("IR Bypass 1", 1.0f) } },
         { "muting slot bypass", { muting, setting ("IR Bypass 1", 0.0f), setting ("IR Bypass 1", 1.0f) } },
+        { "bypass with pre-delay",
+          { setting ("Pre-Delay 1", 0.07f), setting ("IR Bypass 1", 0.0f), setting ("IR Bypass 1", 1.0f) } },
         { "pre-delay", { setting ("Pre-Delay 1", 0.05f), setting ("Pre-Delay 1", 0.0f) } },
         { "high-pass", { setting ("EQ HighPass Freq 1", 0.3f), setting ("EQ HighPass Freq 1", 0.0f) } },
         { "chorus",

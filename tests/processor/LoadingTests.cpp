@@ -184,6 +184,57 @@ TEST_F (Loading, ReloadingAFourChannelFileKeepsWhatTheUserChoseSince)
     EXPECT_EQ (processor.requestedIrPath[1].load(), own.getFullPathName());
 }
 
+TEST_F (Loading, HalfOfAFourChannelFileDoesNotWaitForTheBypassedOtherSlot)
+{
+    const auto file = write ("quad.wav", quad).getFullPathName();
+    processor.settings.muteIRWhenBypassed = true;
+
+    for (int heard = 0; heard < numSlots; ++heard)
+    {
+        rig.set ("IR Bypass 1", heard == 0 ? 1.0f : 0.0f);
+        rig.set ("IR Bypass 2", heard == 1 ? 1.0f : 0.0f);
+
+        auto half = quad;
+        half.clear (2 - 2 * heard, 0, half.getNumSamples());
+        half.clear (3 - 2 * heard, 0, half.getNumSamples());
+
+        for (const auto isRestored : { false, true })
+        {
+            processor.restoreIRFiles ({}, true);
+            rig.setText ("Convolution Mode", isRestored ? "TRUE STEREO" : "SINGLE");
+            rig.prepare();
+
+            if (isRestored)
+                processor.restoreIRFiles ({ file, paths::trueStereoQuad }, true);
+            else
+                processor.setIRFile (heard, file);
+
+            EXPECT_LT (distanceFrom (foldTrueStereo (half)), -110.0) << heard << isRestored;
+        }
+    }
+}
+
+TEST_F (Loading, AReloadBetweenTheHalvesOfAFourChannelFileStillSelectsTheMode)
+{
+    processor.settings.loadIRinAudioThread = true;
+    request (0, write ("quad.wav", quad));
+
+    for (int block = 0; block < 20 && ! processor.engines[0].isLoaded(); ++block)
+        rig.process (test::silence (2, rig.blockSize));
+
+    ASSERT_EQ (processor.parameters.getConvolutionMode(), ConvolutionMode::single);
+    processor.prepareToPlay (rig.sampleRate, 2 * rig.blockSize);
+    EXPECT_EQ (processor.parameters.getConvolutionMode(), ConvolutionMode::trueStereo);
+}
+
+TEST_F (Loading, WhatWasLoadedForAnUnknownRateIsLoadedAgainForTheRealOne)
+{
+    processor.prepareToPlay (0.0, 0);
+    rig.load (0, hall);
+    rig.prepare();
+    EXPECT_LT (distanceFrom (hall), -110.0);
+}
+
 TEST_F (Loading, WithoutAudioARequestIsReadyForTheFirstSample)
 {
     rig.set ("Dry", 0.0f);

@@ -77,6 +77,24 @@ TEST_F (Modulation, EveryDestinationSoundsLikeTurningItsKnobByTheAmount)
     }
 }
 
+TEST_F (Modulation, AnLfoAtAmountZeroComesInWithoutATrace)
+{
+    for (const juce::String name : { "Output", "Mix" })
+    {
+        rig.set ("Mix 2", 1.0f);
+        rig.set ("LFO Enable IR2-A", 0.0f);
+        rig.setText ("LFO Destination IR2-A", name);
+        rig.prepare();
+
+        rig.set (name + " 2", 0.25f);
+        const auto unmodulated = listen();
+        rig.process (test::silence (2, 24000));
+
+        rig.set ("LFO Enable IR2-A", 1.0f);
+        EXPECT_LT (test::residualDecibels (rig.process (test::noise (2, 4800, 2, 0.1f)), unmodulated), -80.0) << name;
+    }
+}
+
 TEST_F (Modulation, ASquareReturnsToABaseAtTheEndOfTheRangeAndResonanceStaysDamped)
 {
     rig.set ("EQ Band2 Gain 2", 0.0f);

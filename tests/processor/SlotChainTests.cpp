@@ -106,6 +106,71 @@ TEST (SlotChain, EveryFilterTypeHasItsClosedFormResponseInEveryPosition)
     }
 }
 
+TEST (SlotChain, BothStagesOfAFourPoleFilterComeInOverTheSameTenMilliseconds)
+{
+    test::Rig rig;
+    rig.set ("Dry", 0.0f);
+    rig.setText ("Filter Type IR1", "LowPass 4-pole");
+    rig.set ("Filter Cutoff IR1", 0.0f);
+    rig.prepare();
+
+    // Each stage takes all of this tone out of its share.
+    const auto tone = test::sine (2, 600, rig.sampleRate / 4.0, rig.sampleRate, 1.0f);
+    rig.set ("Filter Enable IR1", 1.0f);
+    const auto output = rig.process (tone);
+
+    for (int i = 1; i < 600; i += 4)
+        ASSERT_NEAR (output.getSample (0, i), juce::square (std::max (0.0, 1.0 - (i + 1) / 480.0)), 0.005) << i;
+}
+
+TEST (SlotChain, ASlotThatResumesDoesNotBringBackTheTailThatItBrokeOff)
+{
+    using Interruption = std::function<void (test::Rig&, bool)>;
+
+    const std::pair<const char*, Interruption> cases[] = {
+        { "bypass", [] (auto& rig, bool on) { rig.set ("Bypass", on ? 0.0f : 1.0f); } },
+        { "slot bypass", [] (auto& rig, bool on) { rig.set ("IR Bypass 2", on ? 0.0f : 1.0f); } },
+        { "mode", [] (auto& rig, bool on) { rig.setText ("Convolution Mode", on ? "SINGLE" : "SERIAL"); } },
+        { "preview", [] (auto& rig, bool on) { rig.processor.setPreview (1, on); } },
+    };
+
+    for (const auto& [name, interrupt] : cases)
+    {
+        test::Rig rig;
+        rig.setText ("Convolution Mode", "SERIAL");
+        rig.setText ("Pre-Delay 2", "100");
+        rig.load (1, test::decayingNoise (2, 30000, 1));
+        rig.process (test::noise (2, 20000, 2));
+
+        interrupt (rig, true);
+        rig.process (test::silence (2, 2400));
+        interrupt (rig, false);
+
+        EXPECT_EQ (rig.process (test::silence (2, 30000)).getMagnitude (0, 30000), 0.0f) << name;
+        EXPECT_GT (rig.measureWetResponse (6000).getMagnitude (0, 6000), 0.01f) << name;
+    }
+}
+
+TEST (SlotChain, AFilterThatIsSwitchedOnAgainDoesNotRingWithWhatItLastHeard)
+{
+    test::Rig rig;
+    rig.set ("EQ Band1 Gain 1", 1.0f);
+    rig.setText ("Filter Cutoff IR1", "200");
+
+    for (const auto* name : { "EQ Enable 1", "Filter Enable IR1" })
+    {
+        for (const auto value : { 1.0f, 0.0f })
+        {
+            rig.set (name, value);
+            rig.process (test::noise (2, 2400, 1));
+        }
+
+        rig.set (name, 1.0f);
+        EXPECT_EQ (rig.process (test::silence (2, 2400)).getMagnitude (0, 2400), 0.0f) << name;
+        rig.set (name, 0.0f);
+    }
+}
+
 TEST (SlotChain, OnlyTheWetSignalIsDelayedScaledAndBalanced)
 {
     test::Rig rig;

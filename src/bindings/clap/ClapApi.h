@@ -1,7 +1,7 @@
 #pragma once
 
-// The CLAP interface. Debian packages only some of its headers, so the one extension that we need
-// beyond them is declared here, unless the build was pointed at a complete set.
+// The CLAP interface. Debian packages only some of its headers, so the two extensions that we need
+// beyond them are declared here, unless the build was pointed at a complete set.
 
 #if __has_include(<clap/clap.h>)
 
@@ -37,6 +37,17 @@ struct clap_plugin_audio_ports_config
     uint32_t (CLAP_ABI* count) (const clap_plugin*);
     bool (CLAP_ABI* get) (const clap_plugin*, uint32_t index, clap_audio_ports_config*);
     bool (CLAP_ABI* select) (const clap_plugin*, clap_id);
+};
+
+inline constexpr char CLAP_EXT_RENDER[] = "clap.render";
+
+using clap_plugin_render_mode = int32_t;
+inline constexpr clap_plugin_render_mode CLAP_RENDER_OFFLINE = 1;
+
+struct clap_plugin_render
+{
+    bool (CLAP_ABI* has_hard_realtime_requirement) (const clap_plugin*);
+    bool (CLAP_ABI* set) (const clap_plugin*, clap_plugin_render_mode);
 };
 
 #endif

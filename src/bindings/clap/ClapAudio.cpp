@@ -141,6 +141,12 @@ void ClapAudio::deactivate()
     processor.releaseResources();
 }
 
+bool ClapAudio::setRenderMode (clap_plugin_render_mode mode)
+{
+    processor.setNonRealtime (mode == CLAP_RENDER_OFFLINE);
+    return true;
+}
+
 void ClapAudio::reset()
 {
     const juce::ScopedLock lock (processor.getCallbackLock());

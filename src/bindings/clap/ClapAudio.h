@@ -21,6 +21,9 @@ public:
     bool activate (double sampleRate, uint32_t minBlockSize, uint32_t maxBlockSize);
     void deactivate();
 
+    /** In an offline render the processor waits for its background work. */
+    bool setRenderMode (clap_plugin_render_mode);
+
     /** Audio thread. */
     void reset();
 

@@ -71,6 +71,9 @@ constexpr clap_plugin_audio_ports_config audioLayouts {
     .select = forward<&ClapAudio::selectLayout, RunOn::messageThread>,
 };
 
+constexpr clap_plugin_render render { .has_hard_realtime_requirement = [] (const clap_plugin*) { return false; },
+                                      .set = forward<&ClapAudio::setRenderMode> };
+
 constexpr clap_plugin_params parameters {
     .count = forward<&ClapParameters::count>,
     .get_info = forward<&ClapParameters::getInfo>,
@@ -105,6 +108,7 @@ const void* CLAP_ABI getExtension (const clap_plugin*, const char* id)
     static constexpr std::pair<std::string_view, const void*> extensions[] {
         { CLAP_EXT_AUDIO_PORTS, &audioPorts },
         { CLAP_EXT_AUDIO_PORTS_CONFIG, &audioLayouts },
+        { CLAP_EXT_RENDER, &render },
         { CLAP_EXT_PARAMS, &parameters },
         { CLAP_EXT_STATE, &state },
         { CLAP_EXT_GUI, &gui },

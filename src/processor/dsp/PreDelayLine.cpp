@@ -21,6 +21,12 @@ void PreDelayLine::setDelaySeconds (float seconds) noexcept
     delaySamples.setTarget ((float) std::round (seconds * sampleRate));
 }
 
+void PreDelayLine::reset() noexcept
+{
+    std::ranges::fill (frames, Frame());
+    delaySamples.snapToTarget();
+}
+
 void PreDelayLine::write (float left, float right) noexcept
 {
     frames[++newest & indexMask] = { left, right };

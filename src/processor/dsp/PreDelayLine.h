@@ -17,7 +17,8 @@ public:
     */
     void setDelaySeconds (float seconds) noexcept;
 
-    void snapToTarget() noexcept { delaySamples.snapToTarget(); }
+    /** Forgets the signal so far, and ends the glide. */
+    void reset() noexcept;
 
     void process (StereoBlock) noexcept;
 

@@ -91,7 +91,10 @@ void SlotEqState::processBlock (StereoBlock block, LinearSmoother& enable, const
         aimAt (baseValues);
 
     if (! enable.isRamping() && enable.getTarget() <= 0.0f)
+    {
+        reset();
         return;
+    }
 
     if (! isModulated && ! enable.isRamping())
     {

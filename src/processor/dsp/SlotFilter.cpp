@@ -73,6 +73,7 @@ void SlotFilter::process (StereoBlock block, LinearSmoother& enable, const Modul
     {
         // Nothing is heard, but the editor still shows the sweep.
         modulate (modulation, block.size() - 1);
+        reset();
     }
     else if (! enable.isRamping() && ! isModulated)
     {

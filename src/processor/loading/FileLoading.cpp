@@ -45,7 +45,7 @@ void Vyrmoth2AudioProcessor::loadSlotImpulseResponse (int slot, bool force)
     if (isTrueStereoSet && loadTrueStereoSet (slot, path, *content))
         return;
 
-    const auto isLoaded = content && ! isTrueStereoSet && loadEngine (slot, std::move (*content));
+    const auto isLoaded = content && ! isTrueStereoSet && loadEngine (slot, *content);
 
     if (! isLoaded)
         engines[slot].stop();
@@ -75,7 +75,7 @@ try
         return false;
 
     auto half = getHalf (set, 1);
-    std::unique_lock requests (loading->requestLock);
+    const std::scoped_lock requests (loading->requestLock);
 
     if (requestedIrPath[slot].load() != path)
         return true;
@@ -93,14 +93,11 @@ try
     if (wasSettled && ! loading->slotsArePaired)
         return true;
 
+    // A reload may overtake the half that was to bring the mode with it.
+    const auto selectsTrueStereo = ! wasSettled || (loading->secondHalf && loading->secondHalf->selectsTrueStereo);
+
     requestLoad (1, paths::trueStereoQuad);
-    loading->secondHalf = { std::move (half), ! wasSettled };
-    requests.unlock();
-
-    // A bypassed slot is not heard and takes no steps, but the mode should not wait for it.
-    if (! parameters.slots[1].irBypass->get())
-        loadSlotImpulseResponse (1, false);
-
+    loading->secondHalf = { std::move (half), selectsTrueStereo };
     return true;
 }
 catch (const std::bad_alloc&)
@@ -111,22 +108,22 @@ catch (const std::bad_alloc&)
 void Vyrmoth2AudioProcessor::loadSecondHalf()
 {
     std::unique_lock requests (loading->requestLock);
-    auto half = std::exchange (loading->secondHalf, std::nullopt);
+    const auto half = std::exchange (loading->secondHalf, std::nullopt);
     requests.unlock();
 
-    if (half && loadEngine (1, std::move (half->content)) && half->selectsTrueStereo)
+    if (half && loadEngine (1, half->content) && half->selectsTrueStereo)
     {
         auto& mode = *parameters.convolutionMode;
         mode.setValueNotifyingHost (mode.convertTo0to1 ((float) ConvolutionMode::trueStereo));
     }
 }
 
-bool Vyrmoth2AudioProcessor::loadEngine (int slot, AudioFileContent content)
+bool Vyrmoth2AudioProcessor::loadEngine (int slot, const AudioFileContent& content)
 {
     constexpr auto automaticGain = -1.0;
     irSampleRate[slot] = content.sampleRate;
 
-    return engines[slot].loadImpulseResponse (std::move (content.samples),
+    return engines[slot].loadImpulseResponse (content.samples,
                                               { .irSampleRate = content.sampleRate,
                                                 .hostSampleRate = sampleRate,
                                                 .hostBlockSize = blockSize,

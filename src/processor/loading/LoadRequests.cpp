@@ -35,6 +35,13 @@ void Vyrmoth2AudioProcessor::reloadIRFile (int slot)
     requestLoad (slotWithFile, requestedIrPath[slotWithFile].load());
 }
 
+/** Both at one moment: a loader that hands a four-channel file over changes them together. */
+auto Vyrmoth2AudioProcessor::getRequestedIRFiles() const -> PerSlot<juce::String>
+{
+    const std::scoped_lock lock (loading->requestLock);
+    return { requestedIrPath[0].load(), requestedIrPath[1].load() };
+}
+
 /** The caller holds the request lock. */
 void Vyrmoth2AudioProcessor::requestLoad (int slot, const juce::String& path)
 {

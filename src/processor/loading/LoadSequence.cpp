@@ -4,6 +4,7 @@
 namespace
 {
 constexpr int bufferingBlocks = 12;
+constexpr double plainFadeMs = 25.0, bufferedFadeOutMs = 100.0, bufferedFadeInMs = 90.0;
 
 double nowMs() noexcept
 {
@@ -17,7 +18,8 @@ void Vyrmoth2AudioProcessor::updateIrLoadFades()
     const auto buffered = settings.presetLoadBuffering.load();
 
     for (auto& fade : loading->fades)
-        fade.setTimes (sampleRate, buffered ? 100.0 : 25.0, buffered ? 90.0 : 25.0);
+        fade.setTimes (sampleRate, buffered ? bufferedFadeOutMs : plainFadeMs,
+                       buffered ? bufferedFadeInMs : plainFadeMs);
 }
 
 /** One step per block, on the audio thread. */
@@ -59,8 +61,8 @@ SlotLoadState Vyrmoth2AudioProcessor::takeLoadStep (int slot, SlotLoadState stat
             if (settings.presetLoadBuffering && loading->bufferingCountdown-- > 0)
                 break;
 
-            if (settings.loadIRinAudioThread)
-                loadSlotImpulseResponse (slot, false);
+            if (settings.loadIRinAudioThread || audioPath->isRenderingOffline)
+                loadBehindFade (slot);
             else if (! platform::startThread (loader))
                 break;
 
@@ -84,6 +86,16 @@ SlotLoadState Vyrmoth2AudioProcessor::takeLoadStep (int slot, SlotLoadState stat
     return state;
 }
 
+/** The load of a slot that has faded out. A bypassed slot is not heard and takes no steps, so if it shares a
+    four-channel file with this one, its part is done here too.
+*/
+void Vyrmoth2AudioProcessor::loadBehindFade (int fadedSlot)
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+        if (slot == fadedSlot || (loading->slotsArePaired && ! parameters.slots[slot].irBypass->get()))
+            loadSlotImpulseResponse (slot, false);
+}
+
 /** The halves of a four-channel file, and the mode that goes with them, come in together. */
 bool Vyrmoth2AudioProcessor::isWaitingForOtherSlot (int slot) const noexcept
 {
@@ -98,7 +110,7 @@ bool Vyrmoth2AudioProcessor::isWaitingForOtherSlot (int slot) const noexcept
 }
 
 /** Loads at once and without fades, so that the first block to come is heard in full. The caller holds the callback
-    lock, and the host sends no audio.
+    lock, and nothing is being heard.
 */
 void Vyrmoth2AudioProcessor::loadWhileSilent (bool force)
 {

@@ -7,7 +7,7 @@
 
 /** What the processor needs to get a file into a slot.
 
-    Locks are taken in this order: the callback lock, slot 1's `readerBusy`, slot 2's, `requestLock`.
+    Locks are taken in this order: the callback lock, one slot's `readerBusy`, `requestLock`.
 */
 struct Vyrmoth2AudioProcessor::Loading
 {

@@ -1,6 +1,7 @@
 #include "processor/parameters/HostParameters.h"
 
 #include "engine/ConvolverEngine.h"
+#include "engine/IRFilterState.h"
 #include "processor/parameters/ParameterTexts.h"
 #include "processor/parameters/Units.h"
 
@@ -160,8 +161,7 @@ void addFilter (SlotParameters& slot, const Builder& add)
 {
     slot.filterEnable = add.toggle ("Filter Enable", false);
     slot.filterType = add.choice ("Filter Type", 0.0f,
-                                  { "LowPass 2-pole", "LowPass 4-pole", "HighPass 2-pole", "HighPass 4-pole",
-                                    "BandPass 2-pole", "BandPass 4-pole", "Notch 2-pole", "Notch 4-pole" });
+                                  StringArray (IRFilterState::typeNames.data(), (int) IRFilterState::typeNames.size()));
     slot.filterMode = add.choice ("Filter Mode", 1.0f, { "Pre IR", "IR", "Post IR" });
     slot.filterCutoff = add.number ("Filter Cutoff", 1.0f, DisplayType::logFrequency,
                                     { units::lowestCutoffHz, units::highestCutoffHz });

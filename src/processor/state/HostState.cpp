@@ -41,6 +41,9 @@ void Vyrmoth2AudioProcessor::setStateInformation (const void* data, int sizeInBy
     if (root == nullptr || ! presetFormat::isStateTree (*root))
         return;
 
+    // A recall that the host has asked for before this state must not land on top of it.
+    cancelPendingUpdate();
+
     currentPresetPath.store (root->getStringAttribute (presetFormat::presetPath));
     presetBank.store (root->getStringAttribute (presetFormat::bank));
     restorePresetAttributes (*root);

@@ -21,9 +21,10 @@ juce::XmlElement Vyrmoth2AudioProcessor::captureState() const
 {
     const std::scoped_lock lock (stateMutex);
     juce::XmlElement state (presetFormat::stateTag);
+    const auto responses = getRequestedIRFiles();
 
     for (int slot = 0; slot < numSlots; ++slot)
-        state.setAttribute (presetFormat::waveFile[slot], requestedIrPath[slot].load());
+        state.setAttribute (presetFormat::waveFile[slot], responses[slot]);
 
     const auto photo = photoFile.load();
     state.setAttribute (presetFormat::photoFile, isExtractedPhoto (photo) ? juce::String() : photo);

@@ -297,3 +297,21 @@ TEST (Snapshots, TheParameterRecallsOnlyWhenItsIndexChanges)
     deliverMessages();
     EXPECT_EQ (rig.parameter ("Mix 1").getValue(), 0.75f);
 }
+
+TEST (Snapshots, APostedRecallGivesWayToALaterStateAndEndsWithTheInstance)
+{
+    auto rig = std::make_unique<Rig>();
+    rig->set ("Mix 1", 0.25f);
+    rig->processor.storeSnapshot (9);
+    rig->set ("Mix 1", 0.5f);
+    const auto project = getState (rig->processor);
+
+    std::jthread ([&] { rig->setText ("Snapshot", "10"); }).join();
+    setState (rig->processor, project);
+    deliverMessages();
+    EXPECT_EQ (rig->parameter ("Mix 1").getValue(), 0.5f);
+
+    std::jthread ([&] { rig->setText ("Snapshot", "1"); }).join();
+    rig.reset();
+    deliverMessages();
+}
