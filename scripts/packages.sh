@@ -13,6 +13,8 @@ test_packages=("${display_packages[@]}" sox)
 
 bench_packages=("${display_packages[@]}" libzita-convolver-dev)
 
+artwork_packages=(pngquant) # only to redraw the pictures, with the build target "artwork"
+
 format_packages=(clang-format)
 
 windows_packages=(g++-mingw-w64-x86-64-posix)

@@ -31,7 +31,7 @@ double measureIdlePercent()
         shares.push_back (100.0 * cost.cpuSeconds / cost.wallSeconds);
     }
 
-    return bench::percentile (shares, 0.5);
+    return std::ranges::min (shares); // whatever else the machine is doing can only add to it
 }
 
 double measureMilliseconds (const std::function<void()>& work)

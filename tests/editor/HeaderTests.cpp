@@ -1,7 +1,7 @@
 #include "browser/dialogs/SaveWindow.h"
 #include "editor/EditorFixture.h"
 #include "panels/about/AboutWindow.h"
-#include "services/NotificationWindow.h"
+#include "widgets/NotificationWindow.h"
 
 namespace
 {

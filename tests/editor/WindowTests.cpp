@@ -168,3 +168,35 @@ TEST_F (Window, WhileIdleItRepaintsNothing)
             << tab;
     }
 }
+
+TEST_F (Window, TheSettingsPageReachesTheKnobsThePresetBoxAndTheLockButton)
+{
+    const auto elsewhere = test::file ("banks/Mine/Only.vzp");
+    processor.createStateXml().writeTo (elsewhere);
+    processor.settings.customSamplesPath = test::file ("banks").getFullPathName();
+
+    click ("Lock all parameters and load IR only");
+    EXPECT_TRUE (test::Rig().processor.settings.loadIRonly);
+
+    click ("SETTINGS");
+    click ("Update Parameters on Mouse Release");
+    click ("Next Preset");
+    EXPECT_EQ (getPresetBoxText(), "Only");
+
+    takeHostEvents();
+    user().press (find<juce::Slider> ("Gain 1"));
+    user().dragBy ({ 0, -40 });
+    EXPECT_EQ (takeHostEvents(), (HostEvents { { "Gain 1", "(" } }));
+}
+
+TEST_F (Window, AGeneratedResponseArrivesInTheSlot)
+{
+    click ("GENERATOR");
+    click ("GENERATE");
+    ASSERT_TRUE (test::waitUntil ([this] { return processor.requestedIrPath[0].load().isNotEmpty(); }));
+    settle();
+    refresh();
+
+    EXPECT_GT (processor.engines[0].getPreparedLength(), 0);
+    EXPECT_TRUE (shows<juce::Label> (processor.getSlotCaption (0)));
+}

@@ -19,13 +19,10 @@ struct Link
 
 void addLink (juce::PopupMenu& menu, const Link& link)
 {
-    const auto hasAddress = buildSettings::hasAddress (link.page);
-
-    menu.addItem (
-        juce::PopupMenu::Item (link.text)
-            .setEnabled (hasAddress)
-            .setImage (artwork::createIcon (link.icon, Palette::popupText.withAlpha (hasAddress ? 1.0f : 0.4f)))
-            .setAction ([page = link.page] { buildSettings::open (page); }));
+    menu.addItem (juce::PopupMenu::Item (link.text)
+                      .setEnabled (buildSettings::hasAddress (link.page))
+                      .setImage (artwork::createIcon (link.icon, Palette::popupText))
+                      .setAction ([page = link.page] { buildSettings::open (page); }));
 }
 } // namespace
 

@@ -7,7 +7,7 @@ EffectPanel::EffectPanel (Vyrmoth2AudioProcessor& owner, ControlRegistry& regist
                           juce::RangedAudioParameter* power, const std::vector<Knob>& knobs)
     : PagePanel (owner, registry, title, power, 125)
 {
-    constexpr int lastKnobX = 405, knobPitch = 120;
+    constexpr int lastKnobX = 407, knobPitch = 120;
     auto x = lastKnobX - knobPitch * ((int) knobs.size() - 1);
 
     for (const auto& [caption, parameter] : knobs)
@@ -20,11 +20,11 @@ WaveshaperPanel::WaveshaperPanel (Vyrmoth2AudioProcessor& owner, ControlRegistry
                      { "CEILING", owner.parameters.waveshaper.ceiling },
                      { "MIX", owner.parameters.waveshaper.mix } })
 {
-    const Area display (44, 27, 83, 83);
+    const Area display (46, 27, 83, 83);
     add<MonitorGrid> (display);
     monitor.setAlpha (0.75f);
     place (monitor, display);
-    addDisplayFront ({ 43, 26, 86, 87 }, smallCorner);
+    addDisplayFront (display.expanded (2).withHeight (display.getHeight() + 5), smallCorner);
 }
 
 void WaveshaperPanel::refresh()

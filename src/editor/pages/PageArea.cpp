@@ -27,16 +27,16 @@ PageArea::PageArea (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, Ar
     addPage (Page::generator, generator);
     addPage (Page::spaceSimulator, spaceSimulator);
     addPage (Page::exporting, exportPage);
-    addPage (Page::settings, settingsPage, [this] { followLockButton(); });
+    addPage (Page::settings, settingsPage);
     settingsPage.addChangeListener (this);
 }
 
-void PageArea::addPage (Page page, juce::Component& component, std::function<void()> refreshPage)
+void PageArea::addPage (Page page, juce::Component& component)
 {
     component.setLookAndFeel (&processor.listLookAndFeel);
     component.setBounds (pageBounds);
     addChildComponent (component);
-    entries.push_back ({ page, component, std::move (refreshPage) });
+    entries.push_back ({ page, component });
 }
 
 void PageArea::addBrowser()
@@ -60,7 +60,7 @@ void PageArea::addPanel (Page page, int cell, Arguments&&... arguments)
     auto& panel = *panels.add (std::make_unique<Panel> (processor, controls, std::forward<Arguments> (arguments)...));
     panel.setTopLeftPosition (pageBounds.getPosition().translated (cell % 2 * columnPitch, cell / 2 * rowPitch));
     addChildComponent (panel);
-    entries.push_back ({ page, panel, [&panel] { panel.refresh(); } });
+    entries.push_back ({ page, panel });
 }
 
 void PageArea::addLfoPanels()
@@ -106,21 +106,14 @@ void PageArea::toggleSaveForm()
 void PageArea::refresh()
 {
     for (const auto& entry : entries)
-    {
-        const auto isCurrent = (int) entry.page == processor.currentPage;
-        entry.component.setVisible (isCurrent);
+        entry.component.setVisible ((int) entry.page == processor.currentPage);
 
-        if (isCurrent && entry.refresh != nullptr)
-            entry.refresh();
-    }
+    // The other pages look after themselves.
+    for (auto* panel : panels)
+        if (panel->isVisible())
+            panel->refresh();
 
     updateInformationLine();
-}
-
-void PageArea::followLockButton()
-{
-    if (const bool isOn = processor.settings.loadIRonly; std::exchange (shownLoadIRonly, isOn) != isOn)
-        settingsPage.showOptions();
 }
 
 void PageArea::updateInformationLine()

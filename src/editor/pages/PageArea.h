@@ -34,10 +34,9 @@ private:
     {
         Page page;
         juce::Component& component;
-        std::function<void()> refresh; ///< Called while the page is shown.
     };
 
-    void addPage (Page, juce::Component&, std::function<void()> refreshPage = {});
+    void addPage (Page, juce::Component&);
     void addBrowser();
     void addLfoPanels();
     void addFilterPanels();
@@ -46,9 +45,6 @@ private:
     /** Adds a panel to a page that is a grid, two panels wide. */
     template <typename Panel, typename... Arguments>
     void addPanel (Page, int cell, Arguments&&...);
-
-    /** The lock button of the tab row switches one of the options that the settings page shows. */
-    void followLockButton();
 
     void updateInformationLine();
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
@@ -61,5 +57,4 @@ private:
     juce::OwnedArray<Section> panels;
     VortanLabel* informationLine = nullptr;
     std::vector<Entry> entries;
-    bool shownLoadIRonly = false;
 };
