@@ -1,4 +1,5 @@
 #include "browser/BrowserWrapper.h"
+#include "browser/ControlStrip.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "widgets/Palette.h"
 
@@ -93,7 +94,7 @@ void BrowserWrapper::resized()
     placeList (categoryList, categoryListWidth, categoryHandle);
     presetTable.setBounds (area);
     saveWindow.setBounds (area);
-    enlargeToggle.setBounds (getWidth() - 40, getHeight() - 27, 35, 20);
+    enlargeToggle.setBounds (controlStrip::getButtonBounds (getWidth() - 40, getHeight()));
 
     for (auto* cover :
          std::initializer_list<Component*> { &bankNameDialog, &categoryNameDialog, &importDialog, loadQuestion.get() })

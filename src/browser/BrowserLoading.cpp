@@ -1,4 +1,5 @@
 #include "browser/BrowserWrapper.h"
+#include "browser/library/Banks.h"
 #include "core/Paths.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 
@@ -9,7 +10,7 @@ void BrowserWrapper::connectPresetTable()
     presetTable.onPresetPicked = [this] (const library::Preset& preset) { pickPreset (preset); };
     presetTable.onLoadIR = [this] (int slot, const File& file) { loadIR (slot, file); };
     presetTable.onPresetsEdited = [this] (const auto& presets, const auto& edit) { followEdit (presets, edit); };
-    presetTable.onPresetRenamed = [this] (const File& from, const File& to) { followMove (from, to); };
+    presetTable.onPresetRenamed = [this] (const File& from, const File& to) { followRename (from, to); };
     presetTable.onPresetDeleted = [this] (const File& preset)
     {
         if (preset == getCurrentPreset())
@@ -21,7 +22,9 @@ void BrowserWrapper::connectPresetTable()
 
 File BrowserWrapper::getCurrentPreset() const
 {
-    return paths::resolve (processor.currentPresetPath.load());
+    // The header bar's menu reaches a linked bank through the link, and the table does not.
+    return library::followBankLink (paths::resolve (processor.currentPresetPath.load()),
+                                    library::findBankFolder (banksFolder, shownBank));
 }
 
 void BrowserWrapper::pickPreset (const library::Preset& preset)
@@ -45,7 +48,7 @@ void BrowserWrapper::pickPreset (const library::Preset& preset)
     }
     else
     {
-        loadPreset (preset.file);
+        loadPreset (preset);
     }
 }
 
@@ -63,21 +66,23 @@ void BrowserWrapper::answerLoadQuestion (const library::Preset& preset, ConfirmO
     if (onlyTheIR)
         loadIR (1, preset.findIR (0));
     else
-        loadPreset (preset.file);
+        loadPreset (preset);
 
     loadQuestion.reset();
 }
 
-void BrowserWrapper::loadPreset (const File& preset)
+void BrowserWrapper::loadPreset (const library::Preset& preset)
 {
-    if (! preset.existsAsFile())
+    if (! preset.file.existsAsFile())
         return;
 
-    if (! processor.loadPresetFile (preset.getFullPathName()))
-        dialogs.report ("Problem loading Preset", preset.getFileName() + " could not be read.");
+    if (! processor.loadPresetFile (preset.file.getFullPathName()))
+        dialogs.report ("Problem loading Preset", preset.file.getFileName() + " could not be read.");
 
-    // The processor takes the preset's folder for its bank, which a sub-folder or the target of a link is not.
-    processor.presetBank.store (shownBank);
+    // The processor takes a sub-folder, or the target of a link, for another bank, and drops the category with it.
+    if (processor.presetBank.exchange (shownBank) != shownBank)
+        processor.presetCategory.store (preset.header.attributes.category);
+
     sendChangeMessage();
 }
 
@@ -101,25 +106,32 @@ void BrowserWrapper::followEdit (const juce::Array<File>& presets, const library
             text->store (edit.value);
 }
 
-void BrowserWrapper::followMove (const File& from, const File& to)
+void BrowserWrapper::followRename (const File& from, const File& to)
 {
-    const auto findNewPath = [&] (const GuardedText& path) -> std::optional<juce::String>
+    if (from == getCurrentPreset())
+        processor.currentPresetPath.store (to.getFullPathName());
+
+    sendChangeMessage();
+}
+
+void BrowserWrapper::followBankMove (const File& from, const File& to)
+{
+    const auto follow = [&] (const juce::String& path)
     {
-        const auto file = paths::resolve (path.load());
-
-        if (file != from && ! file.isAChildOf (from))
-            return std::nullopt;
-
-        return to.getFullPathName() + file.getFullPathName().substring (from.getFullPathName().length());
+        const auto file = paths::resolve (path);
+        return file.isAChildOf (from) ? library::getChild (to, file.getRelativePathFrom (from)).getFullPathName()
+                                      : path;
     };
 
     for (auto* path : { &processor.currentPresetPath, &processor.photoFile })
-        if (const auto moved = findNewPath (*path))
-            path->store (*moved);
+        path->store (follow (path->load()));
 
-    for (const auto slot : { 0, 1 })
-        if (const auto moved = findNewPath (processor.requestedIrPath[(size_t) slot]))
-            processor.setIRFile (slot, *moved);
+    const std::array before { processor.requestedIrPath[0].load(), processor.requestedIrPath[1].load() };
+    const std::array after { follow (before[0]), follow (before[1]) };
+
+    // Not as a new choice, at which a four-channel file would take over the second slot and the routing.
+    if (after != before)
+        processor.restoreIRFiles (after, true);
 
     sendChangeMessage();
 }

@@ -51,7 +51,7 @@ void BrowserWrapper::connectLists()
     bankList.onBankSelected = [this] (const juce::String& name) { selectBank (name); };
     bankList.onAdd = [this] { bankNameDialog.show(); };
     bankList.onImport = [this] { importDialog.show (banksFolder); };
-    bankList.onFolderMoved = [this] (const juce::File& from, const juce::File& to) { followMove (from, to); };
+    bankList.onFolderMoved = [this] (const juce::File& from, const juce::File& to) { followBankMove (from, to); };
 
     categoryList.onChange = [this] (const juce::String& selection) { selectCategories (selection); };
     categoryList.onAdd = [this] { categoryNameDialog.show(); };
@@ -83,7 +83,7 @@ void BrowserWrapper::rebuild()
 void BrowserWrapper::syncSelection()
 {
     showBank();
-    bankList.setBanksFolder (banksFolder);
+    bankList.setBanksPath (banksFolder);
     bankList.selectBank (shownBank);
     selectCurrentPreset();
 
@@ -157,12 +157,21 @@ void BrowserWrapper::showSaveWindow (bool shouldShow)
         list->setAlpha (shouldShow ? dimmedAlpha : 1.0f);
 }
 
+void BrowserWrapper::showNewBank (const juce::String& name)
+{
+    bankList.rebuild();
+
+    // The current bank was missing until now. Its row is selected already, so a click on it would show nothing.
+    if (name.equalsIgnoreCase (shownBank))
+        showBank();
+}
+
 void BrowserWrapper::createBank (const juce::String& name)
 {
     if (const auto created = library::createBank (banksFolder, name); created.failed())
         dialogs.report (createBankProblem, created.getErrorMessage());
 
-    bankList.rebuild();
+    showNewBank (name);
 }
 
 void BrowserWrapper::importBank (const ImportWindow::Request& request)
@@ -177,6 +186,6 @@ void BrowserWrapper::importBank (const ImportWindow::Request& request)
     else if (plan.items.empty())
         dialogs.report (createBankProblem, "No valid Impulse Response has been found!");
 
-    bankList.rebuild();
+    showNewBank (request.bankName);
     sendChangeMessage();
 }

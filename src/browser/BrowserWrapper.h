@@ -48,6 +48,7 @@ private:
     void selectCategories (const juce::String& selection);
     void selectCurrentPreset();
     void showSaveWindow (bool shouldShow);
+    void showNewBank (const juce::String& name);
     void createBank (const juce::String& name);
     void importBank (const ImportWindow::Request&);
 
@@ -61,10 +62,11 @@ private:
     void connectPresetTable();
     void pickPreset (const library::Preset&);
     void answerLoadQuestion (const library::Preset&, ConfirmOverlay::Result);
-    void loadPreset (const juce::File&);
+    void loadPreset (const library::Preset&);
     void loadIR (int slot, const juce::File&);
     void followEdit (const juce::Array<juce::File>& presets, const library::AttributeEdit&);
-    void followMove (const juce::File& from, const juce::File& to);
+    void followRename (const juce::File& from, const juce::File& to);
+    void followBankMove (const juce::File& from, const juce::File& to);
     juce::File getCurrentPreset() const;
 
     Vyrmoth2AudioProcessor& processor;

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+#include <string>
+
 namespace platform
 {
 juce::File getSharedDocumentsFolder()
@@ -21,7 +24,19 @@ juce::File getProfileFolder()
 bool moveToTrash (const juce::File& file)
 {
     // Network and removable drives have no recycle bin, and there the shell would delete for good.
-    return file.exists() && file.isOnHardDisk() && file.moveToTrash();
+    if (! file.exists() || ! file.isOnHardDisk())
+        return false;
+
+    const auto pathList = std::wstring (file.getFullPathName().toWideCharPointer()) + L'\0';
+
+    // Not File::moveToTrash, which lets the shell destroy without a word what is too large for the bin.
+    SHFILEOPSTRUCTW operation {};
+    operation.hwnd = GetActiveWindow();
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = pathList.c_str();
+    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_WANTNUKEWARNING | FOF_NOERRORUI | FOF_SILENT;
+
+    return SHFileOperationW (&operation) == 0 && ! operation.fAnyOperationsAborted;
 }
 
 bool replaceFile (const juce::File& source, const juce::File& target)

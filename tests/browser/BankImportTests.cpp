@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 #include "browser/library/BankImport.h"
+#include "core/Paths.h"
 
 namespace
 {
@@ -121,6 +122,22 @@ TEST_F (BankImport, CopiesOnlyWhatItIsAskedTo)
 
     ASSERT_TRUE (import (source, { .copyPhotos = false }, "Other"));
     EXPECT_EQ (test::listTree (banks.getChildFile ("Other")), StringArray ("A.vzp", "Samples/A.wav", "settings.vzs"));
+}
+
+// An archive made on Windows may unpack to such names.
+TEST_F (BankImport, AFileWithABackslashInItsPathIsFoundAgain)
+{
+    const auto source = createSource ("source", { "a\\b/c\\d.wav" });
+
+    for (const auto copySamples : { true, false })
+    {
+        bank.deleteRecursively();
+        ASSERT_TRUE (import (source, { .copySamples = copySamples }));
+
+        const auto response = paths::resolve (read ("c\\d", "WaveFile"), bank);
+        EXPECT_EQ (response.loadFileAsString(), "a\\b/c\\d.wav");
+        EXPECT_EQ (response.isAChildOf (bank), copySamples);
+    }
 }
 
 TEST_F (BankImport, ASourceThatHoldsTheBanksIsImportedOnce)

@@ -133,3 +133,13 @@ TEST_F (BankListTest, AnImportThatFailsOrFindsNothingSaysSo)
     driver.importBank (test::writeText (test::file ("source/.hidden.wav"), "x").getParentDirectory(), "Empty");
     EXPECT_EQ (test::openDialog().message, "No valid Impulse Response has been found!");
 }
+
+TEST_F (BankListTest, TheCurrentBankIsShownOnceItIsThereInAnyLetterCase)
+{
+    processor.presetBank.store ("vintage");
+    page->syncSelection();
+    driver.importBank (inBanks ("Factory/Samples"), "Vintage");
+
+    EXPECT_EQ (driver.selectedNames ("Banks"), StringArray ("Vintage"));
+    EXPECT_EQ (driver.names ("Presets"), StringArray ("Big", "Small"));
+}

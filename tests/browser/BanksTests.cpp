@@ -1,6 +1,8 @@
 #include "TestLibrary.h"
 #include "browser/library/Banks.h"
 #include "browser/library/Categories.h"
+#include "browser/library/LibraryFiles.h"
+#include "core/SafeWrite.h"
 
 using juce::File;
 using juce::StringArray;
@@ -39,6 +41,23 @@ TEST (Banks, ALinkStandsForItsTarget)
     ASSERT_TRUE (target.createDirectory() && target.createSymbolicLink (test::file ("banks/Linked"), false));
 
     EXPECT_EQ (library::findBankFolder (test::file ("banks"), "Linked"), target);
+}
+
+TEST (Banks, ALinkToAnUnpluggedDriveKeepsItsName)
+{
+    const auto banks = test::file ("banks");
+    const auto link = banks.getChildFile ("Linked");
+    ASSERT_TRUE (banks.getChildFile ("Other").createDirectory()
+                 && test::file ("drive/Rooms").createSymbolicLink (link, false));
+
+    EXPECT_TRUE (library::checkNewBankName (banks, "Linked").failed());
+    EXPECT_TRUE (library::move (banks.getChildFile ("Other"), link).failed());
+    EXPECT_TRUE (
+        safewrite::xml (library::findBankFolder (banks, "Linked").getChildFile ("P.vzp"), juce::XmlElement ("P"))
+            .failed());
+
+    EXPECT_TRUE (link.isSymbolicLink());
+    EXPECT_FALSE (test::file ("drive/Rooms").exists());
 }
 
 TEST (Categories, AreReadWithoutBlanksAndRepeats)
@@ -83,6 +102,26 @@ TEST (Categories, EachDamagedFileIsKeptBeforeItIsReplaced)
     EXPECT_EQ (library::readCategories (bank), StringArray ("Halls"));
     EXPECT_EQ (bank.getChildFile ("settings.vzs-damaged").loadFileAsString(), "<first");
     EXPECT_EQ (bank.getChildFile ("settings (2).vzs-damaged").loadFileAsString(), "<second");
+}
+
+TEST (Categories, ASettingsFileThatIsALinkWritesToNoOtherFile)
+{
+    const auto bank = test::file ("bank");
+    test::writeText (test::file ("home/Notes.txt"), "mine");
+    ASSERT_TRUE (bank.createDirectory());
+    const auto before = test::readTree (test::file ("home"));
+
+    for (const auto* target : { "home/Notes.txt", "home/New.txt" })
+    {
+        bank.getChildFile ("settings.vzs").deleteFile();
+        ASSERT_TRUE (test::file (target).createSymbolicLink (bank.getChildFile ("settings.vzs"), false));
+
+        library::createDefaultSettings (bank);
+        const auto written = library::writeCategories (bank, { "Halls" });
+
+        EXPECT_EQ (written.wasOk(), library::readCategories (bank).contains ("Halls")) << target;
+        EXPECT_EQ (test::readTree (test::file ("home")), before) << target;
+    }
 }
 
 TEST (Categories, ARefusedOrFailedWriteChangesNothing)

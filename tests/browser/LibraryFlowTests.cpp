@@ -126,3 +126,23 @@ TEST_F (LibraryFlow, FromImportToTheTrashAndBack)
     EXPECT_EQ (after.selectedNames ("Presets"), StringArray ("Vespers"));
     EXPECT_EQ (after.cell ("Presets", "Vespers", "Rating").getText(), "* * * *");
 }
+
+TEST_F (LibraryFlow, RenamingTheBankOfAFourChannelResponseLeavesTheOtherSlotAndTheRoutingAlone)
+{
+    test::writeAudio ("quad/Quad.wav", test::decayingNoise (4, responseLength, 5, 0.05f), rig.sampleRate);
+    browser().importBank (test::file ("quad"), "Mine");
+    browser().select ("Banks", "Mine");
+    load ("Quad");
+
+    const auto second = rig.load (1, booth);
+    rig.setText ("Convolution Mode", "PARALLEL");
+
+    browser().edit (browser().cell ("Banks", "Mine"), "Yours");
+    test::answerOk();
+    rig.settle();
+    test::deliverMessages();
+
+    EXPECT_TRUE (rig.processor.requestedIrPath[0].load().endsWith ("Yours/Samples/Quad.wav"));
+    EXPECT_EQ (rig.processor.requestedIrPath[1].load(), second.getFullPathName());
+    EXPECT_EQ (rig.parameter ("Convolution Mode").getCurrentValueAsText(), "PARALLEL");
+}

@@ -96,3 +96,12 @@ TEST (PresetEditing, DeletingTrashesOnlyAudioFilesAndOnlyAfterThePreset)
     EXPECT_EQ (test::listTrash(), StringArray ("A.vzp", "Hall.FLAC"));
     EXPECT_EQ (test::listTree (test::file ("bank")), StringArray ("Thesis.pdf"));
 }
+
+TEST (PresetEditing, APresetThatIsABrokenLinkCanBeDeleted)
+{
+    const auto link = test::file ("Linked.vzp");
+    ASSERT_TRUE (test::file ("Gone.vzp").createSymbolicLink (link, false));
+
+    EXPECT_TRUE (library::deletePreset (link, {}));
+    EXPECT_EQ (test::listTrash(), StringArray ("Linked.vzp"));
+}

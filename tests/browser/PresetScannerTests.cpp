@@ -27,7 +27,8 @@ struct PresetScanner : testing::Test
 
 TEST_F (PresetScanner, ListsPresetFilesInNaturalOrder)
 {
-    for (const auto* path : { "IR 10.vzp", "ir 2.VZP", "IR 1.vzp", ".IR 3.vzp", "IR 4.wav", "Sub/IR 5.vzp" })
+    for (const auto* path :
+         { "IR 10.vzp", "ir 2.VZP", "IR 1.vzp", ".IR 3.vzp", "IR 4.wav", "Sub/IR 5.vzp", ".Trash-1000/files/IR 6.vzp" })
         test::writePreset (inBank (path));
 
     ASSERT_TRUE (bank.createSymbolicLink (inBank ("Sub/Loop"), false));

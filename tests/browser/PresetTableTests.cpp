@@ -47,16 +47,37 @@ TEST_F (PresetTableTest, APickThatCannotBeReadSaysSo)
     EXPECT_EQ (driver.acceptBox(), "Problem loading Preset");
 }
 
-TEST_F (PresetTableTest, APresetInASubFolderKeepsItsBank)
+TEST_F (PresetTableTest, APresetInASubFolderKeepsItsBankAndCategory)
 {
-    test::writePreset (inBanks ("Factory/More/Attic.vzp"));
+    test::writePreset (inBanks ("Factory/More/Attic.vzp"), "", "Category='Plates'");
     processor.settings.searchSubfolders = true;
     page->rebuild();
 
     load ("Attic");
+    EXPECT_EQ (processor.presetCategory.load(), "Plates");
+
     reopen();
     EXPECT_EQ (driver.selectedNames ("Banks"), StringArray ("Factory"));
     EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Attic"));
+}
+
+TEST_F (PresetTableTest, APresetLoadedThroughALinkToItsBankIsStillTheCurrentOne)
+{
+    const auto bank = test::file ("Moved");
+    ASSERT_TRUE (inBanks ("Factory").moveFileTo (bank) && bank.createSymbolicLink (inBanks ("Factory"), false));
+    ASSERT_TRUE (processor.loadPresetFile (pathOf ("Factory/Dome.vzp")));
+    page->syncSelection();
+    EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Dome"));
+
+    driver.edit (driver.cell ("Presets", "Dome", "Tags"), "dark");
+    driver.edit (driver.cell ("Presets", "Dome"), "Cupola");
+    page->toggleSaveWindow();
+    EXPECT_FALSE (test::find<juce::Button> (window, "Copy samples to Bank folder").isEnabled());
+    driver.click ("SAVE");
+    EXPECT_EQ (driver.acceptBox(), "Overwrite");
+
+    EXPECT_EQ (attributeOf ("Cupola", "Tags"), "dark");
+    EXPECT_EQ (test::readAttribute (bank.getChildFile ("Cupola.vzp"), "STATE", "WaveFile"), "Samples/Big.wav");
 }
 
 TEST_F (PresetTableTest, SearchingAndSortingKeepTheSelectionWithItsPreset)

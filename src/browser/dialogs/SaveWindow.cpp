@@ -1,5 +1,6 @@
 #include "browser/dialogs/SaveWindow.h"
 
+#include "browser/ControlStrip.h"
 #include "browser/library/Banks.h"
 #include "browser/library/Categories.h"
 #include "browser/library/PresetSaving.h"
@@ -77,7 +78,7 @@ void SaveWindow::resized()
     const auto right = getWidth() - 32;
     const auto buttonX = right - 90;
 
-    background.setBounds (getLocalBounds().withTrimmedBottom (29));
+    background.setBounds (getLocalBounds().withTrimmedBottom (controlStrip::height));
 
     stack ({ &nameField, &tagsField, &authorField }, { 83, 40, 162, 25 });
     stack ({ &categoryFrame, &bankFrame }, { 83, 146, 162, 24 });

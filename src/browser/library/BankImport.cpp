@@ -44,7 +44,8 @@ struct BankWriter
         auto state = parameters;
         state.setAttribute (presetFormat::convolutionMode, item.isTrueStereo() ? "TRUE STEREO" : "SINGLE");
 
-        const auto samplesFolder = getChild (folder.getChildFile (samplesFolderName), item.category);
+        const auto samplesFolder =
+            getChild (folder.getChildFile (samplesFolderName), withoutLiteralBackslashes (item.category));
 
         for (int slot = 0; slot < item.responses.size(); ++slot)
             if (const auto added =
@@ -74,8 +75,10 @@ struct BankWriter
         const auto [result, file] =
             options.copySamples ? copyIntoFolder (source, copyFolder) : FileOutcome { .file = source };
 
-        state.setAttribute (attribute,
-                            file.getRelativePathFrom (folder).replaceCharacter (File::getSeparatorChar(), '/'));
+        const auto path = file.getRelativePathFrom (folder).replaceCharacter (File::getSeparatorChar(), '/');
+
+        // A backslash within a name is taken for a separator, except in an absolute path.
+        state.setAttribute (attribute, path.containsChar ('\\') ? file.getFullPathName() : path);
         return result;
     }
 
@@ -93,7 +96,7 @@ Result importBank (const ImportPlan& plan, const File& banksFolder, const juce::
 
     const auto bankFolder = getChild (banksFolder, bankName);
 
-    if (bankFolder.exists())
+    if (isPresent (bankFolder))
         return Result::fail (
             "A Bank with the same name is already installed. Please, rename the destination to continue.");
 

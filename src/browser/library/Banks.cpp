@@ -20,16 +20,33 @@ juce::StringArray listBanks (const File& banksFolder)
     return names;
 }
 
+String findListedName (const juce::StringArray& bankNames, const String& name)
+{
+    return bankNames.contains (name) ? name : bankNames[bankNames.indexOf (name, true)];
+}
+
 File findBankFolder (const File& banksFolder, const String& bankName)
 {
     if (bankName.isEmpty())
         return banksFolder;
 
     // A folder that the user made elsewhere may have a name that could not be typed here.
-    if (paths::isValidName (bankName) || listBanks (banksFolder).contains (bankName))
-        return getChild (banksFolder, bankName).getLinkedTarget();
+    if (const auto listed = findListedName (listBanks (banksFolder), bankName); listed.isNotEmpty())
+    {
+        const auto folder = getChild (banksFolder, listed);
+        return folder.getLinkedTarget().isDirectory() ? folder.getLinkedTarget() : folder;
+    }
 
-    return {};
+    return paths::isValidName (bankName) ? getChild (banksFolder, bankName) : File();
+}
+
+File followBankLink (const File& file, const File& bankFolder)
+{
+    for (auto folder = file; folder != folder.getParentDirectory(); folder = folder.getParentDirectory())
+        if (folder.isSymbolicLink() && folder.getLinkedTarget() == bankFolder)
+            return getChild (bankFolder, file.getRelativePathFrom (folder));
+
+    return file;
 }
 
 Result checkNewBankName (const File& banksFolder, const String& name)
@@ -37,8 +54,8 @@ Result checkNewBankName (const File& banksFolder, const String& name)
     if (const auto usable = checkName (name); usable.failed())
         return usable;
 
-    return getChild (banksFolder, name).exists() ? Result::fail ("Another Bank with the same name already exists!")
-                                                 : Result::ok();
+    return isPresent (getChild (banksFolder, name)) ? Result::fail ("Another Bank with the same name already exists!")
+                                                    : Result::ok();
 }
 
 Result createBank (const File& banksFolder, const String& name)

@@ -33,10 +33,13 @@ Result write (const File& bankFolder, juce::XmlElement& root, const juce::String
     return safewrite::xml (bankFolder.getChildFile (settingsFileName), root);
 }
 
+/** Moved, not copied: it may be a link to some other file of the user's, which is not to be written over. */
 Result keepDamagedFile (const File& file)
 {
-    return file.existsAsFile() ? safewrite::copy (file, findFreeName (file.withFileExtension (damagedFileExtension)))
-                               : Result::ok();
+    if (! isPresent (file) || file.isDirectory())
+        return Result::ok();
+
+    return move (file, findFreeName (file.withFileExtension (damagedFileExtension)));
 }
 } // namespace
 
@@ -48,7 +51,7 @@ StringArray readCategories (const File& bankFolder)
     if (categories == nullptr)
         return {};
 
-    auto names = StringArray::fromTokens (categories->getStringAttribute (namesAttribute), listSeparator, {});
+    auto names = presetFormat::splitList (categories->getStringAttribute (namesAttribute));
     names.removeDuplicates (true);
     names.removeEmptyStrings();
     return names;
@@ -90,7 +93,7 @@ Result writeImportedCategories (const File& bankFolder, const StringArray& names
 void createDefaultSettings (const File& bankFolder)
 {
     // A bank on a read-only drive can be browsed just as well without the file.
-    if (bankFolder.isDirectory() && ! bankFolder.getChildFile (settingsFileName).exists())
+    if (bankFolder.isDirectory() && ! isPresent (bankFolder.getChildFile (settingsFileName)))
         std::ignore = writeCategories (bankFolder, {});
 }
 } // namespace library

@@ -48,16 +48,26 @@ File getChild (const File& folder, const juce::String& name)
     return folder.getChildFile ("./" + name);
 }
 
+juce::String withoutLiteralBackslashes (const juce::String& path)
+{
+    return File::getSeparatorChar() == '\\' ? path : path.replaceCharacter ('\\', '-');
+}
+
+bool isPresent (const File& file)
+{
+    return file.exists() || file.isSymbolicLink();
+}
+
 File findFreeName (const File& file)
 {
-    return findFirstNumbered (file, [] (const File& candidate) { return ! candidate.exists(); });
+    return findFirstNumbered (file, [] (const File& candidate) { return ! isPresent (candidate); });
 }
 
 FileOutcome copyIntoFolder (const File& source, const File& folder)
 {
-    const auto target =
-        findFirstNumbered (getChild (folder, source.getFileName()), [&] (const File& candidate)
-                           { return ! candidate.exists() || candidate.hasIdenticalContentTo (source); });
+    const auto target = findFirstNumbered (
+        getChild (folder, withoutLiteralBackslashes (source.getFileName())),
+        [&] (const File& candidate) { return ! isPresent (candidate) || candidate.hasIdenticalContentTo (source); });
 
     return { target.exists() ? Result::ok() : safewrite::copy (source, target), target };
 }
@@ -66,7 +76,7 @@ Result move (const File& source, const File& target)
 {
     const auto turn = takeTurn();
 
-    if (! target.exists() && source.moveFileTo (target))
+    if (! isPresent (target) && source.moveFileTo (target))
         return Result::ok();
 
     return Result::fail ("Could not move " + source.getFullPathName() + " to " + target.getFullPathName());
@@ -75,6 +85,6 @@ Result move (const File& source, const File& target)
 bool trash (const File& file)
 {
     const auto turn = takeTurn();
-    return ! file.exists() || platform::moveToTrash (file);
+    return ! isPresent (file) || platform::moveToTrash (file);
 }
 } // namespace library

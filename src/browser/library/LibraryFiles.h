@@ -23,6 +23,12 @@ inline constexpr auto settingsFileName = "settings.vzs";
 /** Unlike File::getChildFile, this does not take a name that begins with "~" for a home folder. */
 juce::File getChild (const juce::File& folder, const juce::String& name);
 
+/** Where a backslash is no separator it becomes "-", since a relative path in a preset could not hold it. */
+juce::String withoutLiteralBackslashes (const juce::String& path);
+
+/** Unlike File::exists, also true for a link that leads nowhere, as one to an unplugged drive does. */
+bool isPresent (const juce::File&);
+
 /** The file itself if nothing has its name, or else the first free one of "Name (2).ext", "Name (3).ext"... */
 juce::File findFreeName (const juce::File&);
 

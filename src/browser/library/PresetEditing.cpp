@@ -17,7 +17,7 @@ FileOutcome renamePreset (const File& preset, const juce::String& newName)
 
     const auto target = getChild (preset.getParentDirectory(), newName + presetFormat::fileExtension);
 
-    if (target.exists())
+    if (isPresent (target))
         return { Result::fail ("Another Preset with the same name already exists!") };
 
     return { move (preset, target), target };
@@ -63,7 +63,7 @@ BatchOutcome writePresetAttributes (const juce::Array<File>& presets, const Attr
 bool deletePreset (const File& preset, const juce::Array<File>& responses)
 {
     // If the preset went in the meantime, it may only have been renamed, and still need its responses.
-    if (! preset.existsAsFile())
+    if (! isPresent (preset) || preset.isDirectory())
         return true;
 
     if (! trash (preset))

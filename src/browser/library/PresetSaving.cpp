@@ -37,7 +37,7 @@ void makePathsPortable (juce::XmlElement& state, const File& bankFolder)
 {
     for (const auto* attribute : { presetFormat::waveFile[0], presetFormat::waveFile[1], presetFormat::photoFile })
         if (const auto file = paths::resolve (state.getStringAttribute (attribute)); file != File())
-            state.setAttribute (attribute, paths::toStored (file, bankFolder));
+            state.setAttribute (attribute, paths::toStored (followBankLink (file, bankFolder), bankFolder));
 }
 } // namespace
 
@@ -57,7 +57,7 @@ FileOutcome findPresetFile (const File& banksFolder, const String& bankName, con
 bool isOutsideBank (const String& path, const File& bankFolder)
 {
     const auto file = paths::resolve (path);
-    return file.existsAsFile() && ! file.isAChildOf (bankFolder);
+    return file.existsAsFile() && ! followBankLink (file, bankFolder).isAChildOf (bankFolder);
 }
 
 Result savePreset (const File& file, juce::XmlElement state, const presetFormat::Attributes& attributes,

@@ -8,6 +8,14 @@ namespace
 {
 /** File times can be this coarse, so a file that is any younger may change again without a trace. */
 constexpr double fileTimeResolutionSeconds = 2.0;
+
+/** Whether its name begins with a dot, or that of a folder that it is in, such as a drive's trash. */
+bool isHidden (const juce::File& file, const juce::File& bankFolder)
+{
+    const auto separator = juce::String (juce::File::getSeparatorString());
+    const auto pathInBank = file.getFullPathName().substring (bankFolder.getFullPathName().length());
+    return (separator + pathInBank).contains (separator + ".");
+}
 } // namespace
 
 bool PresetFilter::passes (const Preset& preset) const
@@ -65,7 +73,7 @@ void PresetScanner::update (const juce::File& bankFolder, bool searchSubfolders)
 
         if (auto known = previous.extract (file.getFullPathName()); known && known.mapped().stamp == stamp)
             knownByPath.insert (std::move (known));
-        else if (file.hasFileExtension (presetFormat::fileExtension) && ! file.getFileName().startsWithChar ('.'))
+        else if (file.hasFileExtension (presetFormat::fileExtension) && ! isHidden (file, bankFolder))
             knownByPath[file.getFullPathName()] = {
                 { file, file.getFileNameWithoutExtension(), readPresetHeader (file) },
                 file.getFileName(),

@@ -21,7 +21,7 @@ BankList::BankList() : NameList ("Banks", "Bank")
     extraButton.onClick = [this] { NullCheckedInvocation::invoke (onImport); };
 }
 
-void BankList::setBanksFolder (const File& folder)
+void BankList::setBanksPath (const File& folder)
 {
     banksFolder = folder;
     rebuild();
@@ -36,7 +36,7 @@ void BankList::rebuild()
 void BankList::selectBank (const String& name)
 {
     selectedBankName = name;
-    showNames (bankNames, { bankNames[bankNames.indexOf (name, ! bankNames.contains (name))] });
+    showNames (bankNames, { library::findListedName (bankNames, name) });
     scrollToSelection();
 }
 

@@ -8,16 +8,15 @@ class BankList final : public NameList
 public:
     BankList();
 
-    void setBanksFolder (const juce::File&);
+    void setBanksPath (const juce::File&);
 
     /** Lists the folders afresh. */
     void rebuild();
 
-    /** Selects a bank silently, or none if there is no such bank. Letter case only decides between two that match. */
+    /** Selects a bank silently, or none if there is no such bank. */
     void selectBank (const juce::String& name);
 
-    /** The user has selected a bank, or the banks have changed; with the name of the selected one, which may be gone.
-     */
+    /** The user has selected, renamed or deleted a bank; with the name of the selected one, which may be gone. */
     std::function<void (const juce::String&)> onBankSelected;
 
     /** A bank's folder has been renamed. onBankSelected follows. */

@@ -80,6 +80,9 @@ private:
     void renamePreset (const juce::File&, const juce::String& newName);
     void writePresetAttribute (const juce::File&, const library::AttributeEdit&);
     void confirmDeletePreset (const library::Preset&, bool withIRs);
+    void deletePreset (const juce::File&, const juce::Array<juce::File>& responses);
+    void confirmResetRatings();
+    void confirmSetAuthorForAll (const juce::String& author);
     void confirmBatch (VyrBrowserThread&, const juce::String& title, const juce::String& question,
                        const library::AttributeEdit&);
     void finishEdit (const library::AttributeEdit&, const library::BatchOutcome&);

@@ -74,20 +74,8 @@ void Browser::showRowMenu (int row)
     deleteMenu.addItem (deleteTitle, [this, preset] { confirmDeletePreset (preset, false); });
     deleteMenu.addItem ("Delete Preset + IRs", [this, preset] { confirmDeletePreset (preset, true); });
 
-    attributesMenu.addItem ("Reset all Ratings",
-                            [this]
-                            {
-                                confirmBatch (resetRatingsThread, "Reset Ratings",
-                                              "Are you sure you want to reset all ratings?",
-                                              { presetFormat::rating, {} });
-                            });
-    attributesMenu.addItem (setAuthorTitle,
-                            [this, author]
-                            {
-                                confirmBatch (setAuthorThread, setAuthorTitle,
-                                              "Are you sure you want to set " + author + " as author for all presets?",
-                                              { presetFormat::author, author });
-                            });
+    attributesMenu.addItem ("Reset all Ratings", [this] { confirmResetRatings(); });
+    attributesMenu.addItem (setAuthorTitle, [this, author] { confirmSetAuthorForAll (author); });
 
     menu.addSubMenu ("Show", showMenu);
     menu.addSeparator();
@@ -140,6 +128,19 @@ void Browser::writePresetAttribute (const File& preset, const library::Attribute
     finishEdit (edit, outcome);
 }
 
+void Browser::confirmResetRatings()
+{
+    confirmBatch (resetRatingsThread, "Reset Ratings", "Are you sure you want to reset all ratings?",
+                  { presetFormat::rating, {} });
+}
+
+void Browser::confirmSetAuthorForAll (const String& author)
+{
+    confirmBatch (setAuthorThread, setAuthorTitle,
+                  "Are you sure you want to set " + author + " as author for all presets?",
+                  { presetFormat::author, author });
+}
+
 void Browser::confirmBatch (VyrBrowserThread& thread, const String& title, const String& question,
                             const library::AttributeEdit& edit)
 {
@@ -160,17 +161,20 @@ void Browser::finishEdit (const library::AttributeEdit& edit, const library::Bat
 
 void Browser::confirmDeletePreset (const library::Preset& preset, bool withIRs)
 {
-    const auto remove = [this, file = preset.file, responses = withIRs ? preset.findIRs() : juce::Array<File>()]
-    {
-        if (! library::deletePreset (file, responses))
-            dialogs.report (deleteProblem, deleteProblem);
-
-        scanBank();
-
-        if (! file.exists())
-            NullCheckedInvocation::invoke (onPresetDeleted, file);
-    };
+    const auto responses = withIRs ? preset.findIRs() : juce::Array<File>();
 
     dialogs.ask (deleteTitle,
-                 "Are you sure you want to delete \"" + preset.name + "\"" + (withIRs ? " and its IRs?" : "?"), remove);
+                 "Are you sure you want to delete \"" + preset.name + "\"" + (withIRs ? " and its IRs?" : "?"),
+                 [this, file = preset.file, responses] { deletePreset (file, responses); });
+}
+
+void Browser::deletePreset (const File& preset, const juce::Array<File>& responses)
+{
+    if (! library::deletePreset (preset, responses))
+        dialogs.report (deleteProblem, deleteProblem);
+
+    scanBank();
+
+    if (! library::isPresent (preset))
+        NullCheckedInvocation::invoke (onPresetDeleted, preset);
 }

@@ -1,5 +1,6 @@
 #include "browser/lists/LibraryTable.h"
 
+#include "browser/ControlStrip.h"
 #include "core/Platform.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
@@ -76,7 +77,7 @@ LibraryTable::~LibraryTable()
 
 void LibraryTable::resized()
 {
-    const auto panel = getLocalBounds().withTrimmedBottom (controlStripHeight);
+    const auto panel = getLocalBounds().withTrimmedBottom (controlStrip::height);
 
     tableBackground.setBounds (panel);
     table.setBounds (panel.reduced (2).withTrimmedBottom (4));

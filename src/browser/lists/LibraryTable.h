@@ -18,9 +18,6 @@ public:
     void resized() override;
 
 protected:
-    /** The height below the panel. */
-    static constexpr int controlStripHeight = 29;
-
     /** Shows a cell's text. The right button opens the row's menu, without selecting the row. */
     class Cell : public juce::Label
     {

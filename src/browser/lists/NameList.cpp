@@ -1,11 +1,13 @@
 #include "browser/lists/NameList.h"
 
+#include "browser/ControlStrip.h"
+
 #include <ranges>
 
 namespace
 {
 constexpr int nameColumnId = 1;
-constexpr int buttonWidth = 35, buttonHeight = 20, buttonPitch = 50;
+constexpr int buttonPitch = 50;
 } // namespace
 
 NameList::NameList (const juce::String& caption, const juce::String& itemKind)
@@ -35,10 +37,10 @@ void NameList::resized()
     LibraryTable::resized();
     table.getHeader().setColumnWidth (nameColumnId, getWidth() - 2);
 
-    auto x = (getWidth() - 2 * buttonPitch - buttonWidth) / 2;
+    auto x = (getWidth() - 2 * buttonPitch - controlStrip::buttonWidth) / 2;
 
     for (auto* button : { &addButton, &removeButton, &extraButton })
-        button->setBounds (std::exchange (x, x + buttonPitch), getHeight() - 27, buttonWidth, buttonHeight);
+        button->setBounds (controlStrip::getButtonBounds (std::exchange (x, x + buttonPitch), getHeight()));
 }
 
 void NameList::showNames (const juce::StringArray& names, const juce::StringArray& selected)
