@@ -2,6 +2,8 @@
 #include "bindings/hosting/HostWindow.h"
 #include "host/HostedClap.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <set>
 
 namespace test
@@ -42,6 +44,24 @@ void dragCornerTo (host::HostWindow& window, host::WindowSize size)
     window.releaseMouse (gripOf (size));
 }
 
+/** Mesa's driver forgets some memory when it is unloaded, and a leak report could then no longer tell whose it was. */
+void keepGraphicsDriverLoaded()
+{
+    juce::StringArray libraries;
+
+    dl_iterate_phdr (
+        [] (dl_phdr_info* library, size_t, void* list)
+        {
+            static_cast<juce::StringArray*> (list)->add (library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+
+    for (const auto& library : libraries)
+        if (library.endsWith ("_dri.so"))
+            dlopen (library.toRawUTF8(), RTLD_NOW | RTLD_NOLOAD);
+}
+
 void openResizeAndClose (Format format, bool withOpenGL)
 {
     useOpenGL (withOpenGL);
@@ -59,6 +79,7 @@ void openResizeAndClose (Format format, bool withOpenGL)
         host::HostWindow window (*plugin);
         ASSERT_TRUE (settlesAt (*plugin, window, opensAt));
         EXPECT_TRUE (idleUntil (*plugin, [&] { return window.editorUsesOpenGL() == withOpenGL; }));
+        keepGraphicsDriverLoaded();
 
         dragCornerTo (window, draggedTo);
         ASSERT_TRUE (settlesAt (*plugin, window, draggedTo));

@@ -11,13 +11,14 @@ RUN_IN_EACH_FORMAT (State);
 /** Moves every parameter from its default but "Snapshot", which is not part of a state. */
 void changeEveryParameter (host::HostedPlugin& plugin)
 {
-    juce::Random random (1);
+    // The two slots get the same values, or "IR Link" would change the second at a time of its own.
+    constexpr int parametersPerSlot = 29;
 
     for (int index = 0; index < plugin.findParameter ("Snapshot"); ++index)
     {
         const auto text = plugin.getText (index);
         const auto isSwitch = (text == "on" || text == "off") && ! plugin.getParameterName (index).startsWith ("Pitch");
-        const auto step = 0.26 + 0.1 * random.nextDouble();
+        const auto step = 0.26 + 0.003 * (index % parametersPerSlot);
         const auto value = plugin.getValue (index);
 
         plugin.setValue (index, isSwitch ? 1.0 - value : value < 0.6 ? value + step : value - step);

@@ -1,4 +1,5 @@
 #include "engine/ConvolverEngine.h"
+#include "support/Sanitizers.h"
 
 #include "core/LinearSmoother.h"
 #include "support/AllocationCounter.h"
@@ -207,7 +208,7 @@ TEST_F (Engine, RefusesWhatItCannotPrepareAndEndsUpEmpty)
 
 TEST_F (Engine, SurvivesRunningOutOfMemoryAtAnyStep)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if IS_SANITIZED
     GTEST_SKIP() << "The sanitizers end the program when an allocation fails";
 #endif
 

@@ -1,17 +1,13 @@
 #include "support/AllocationCounter.h"
 
+#include "support/Sanitizers.h"
+
 #include <cstdlib>
 
 namespace
 {
 thread_local size_t heapCalls = 0;
 }
-
-#if defined(__has_feature)
-#define IS_SANITIZED (__has_feature (address_sanitizer) || __has_feature (thread_sanitizer))
-#else
-#define IS_SANITIZED (__SANITIZE_ADDRESS__ || __SANITIZE_THREAD__)
-#endif
 
 #if IS_SANITIZED
 

@@ -18,24 +18,24 @@ bool writeAll (const clap_ostream& stream, const juce::MemoryBlock& bytes)
 }
 
 /** Gives nothing when the stream fails, or goes on for far longer than any state of ours. */
-juce::MemoryBlock readAll (const clap_istream& stream)
+std::vector<char> readAll (const clap_istream& stream)
 {
     constexpr size_t longestState = 64 * 1024 * 1024;
 
-    juce::MemoryOutputStream bytes;
+    std::vector<char> bytes;
     std::array<char, 4096> chunk;
 
-    while (bytes.getDataSize() <= longestState)
+    while (bytes.size() <= longestState)
     {
         const auto received = stream.read (&stream, chunk.data(), chunk.size());
 
         if (received == 0)
-            return bytes.getMemoryBlock();
+            return bytes;
 
         if (received < 0 || received > std::ssize (chunk))
             break;
 
-        bytes.write (chunk.data(), static_cast<size_t> (received));
+        bytes.insert (bytes.end(), chunk.begin(), chunk.begin() + received);
     }
 
     return {};
@@ -53,10 +53,10 @@ bool ClapState::load (const clap_istream* stream)
 {
     const auto state = readAll (*stream);
 
-    if (state.isEmpty())
+    if (state.empty())
         return false;
 
-    messageLoop.call ([&] { processor.setStateInformation (state.getData(), static_cast<int> (state.getSize())); });
+    messageLoop.call ([&] { processor.setStateInformation (state.data(), static_cast<int> (state.size())); });
     host.request (ClapHostLink::Request::rescanParameters);
     return true;
 }
