@@ -39,9 +39,7 @@ void dragCornerTo (host::HostWindow& window, host::WindowSize size)
 {
     const auto gripOf = [] (host::WindowSize s) { return juce::Point (s.width - 4, s.height - 4); };
 
-    window.pressMouse (gripOf (window.getSize()));
-    window.dragMouse (gripOf (size));
-    window.releaseMouse (gripOf (size));
+    window.drag (gripOf (window.getSize()), gripOf (size));
 }
 
 /** Mesa's driver forgets some memory when it is unloaded, and a leak report could then no longer tell whose it was. */
@@ -103,7 +101,7 @@ TEST_P (Editor, OpensResizesAndClosesWhileAudioRunsWithOpenGL)
 TEST_P (Editor, TheHostHearsADragAsItHappensAndItsEndWhenTheEditorCloses)
 {
     using Kind = host::ParameterReport::Kind;
-    constexpr juce::Point wetKnob { 1028, 238 };
+    constexpr juce::Point wetKnob { 1038, 238 };
 
     const auto plugin = load();
     host::HostWindow window (*plugin);
@@ -116,8 +114,7 @@ TEST_P (Editor, TheHostHearsADragAsItHappensAndItsEndWhenTheEditorCloses)
         return ! heard.empty() && heard.back().kind == kind;
     };
 
-    window.pressMouse (wetKnob);
-    window.dragMouse (wetKnob.translated (0, -40));
+    window.dragAndHold (wetKnob, wetKnob.translated (0, -40));
     ASSERT_TRUE (idleUntil (*plugin, [&] { return hears (Kind::value); }));
 
     const auto wet = plugin->findParameter ("Wet");

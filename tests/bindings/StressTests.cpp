@@ -227,14 +227,14 @@ TEST_P (Stress, AnInstanceIsDestroyedDuringARenderOrAnExport)
     const auto synthesised = GlobalSettings::getTempFolder().getChildFile ("VyrTempIR.wav");
     const Job generation { { 442, 69 }, { 1024, 549 }, synthesised },
         simulation { { 540, 69 }, { 1024, 549 }, synthesised };
-    const Job exporting { { 937, 69 }, { 1015, 624 }, ExportSettings::getDefaultFile() };
+    const Job exporting { { 937, 69 }, { 1010, 595 }, ExportSettings::getDefaultFile() };
     constexpr juce::Point linkButton { 229, 69 };
 
     const auto response = writeAudio ("long.wav", decayingNoise (2, 200000, 1), 44100.0);
 
     for (const auto& job : { generation, simulation, exporting })
     {
-        // The second time the job may finish, which shows that these clicks do start it.
+        // The second time the job may finish, which shows that these positions still start it.
         for (const auto mayFinish : { false, true })
         {
             ASSERT_TRUE (job.result.deleteFile());

@@ -50,25 +50,37 @@ struct HostWindow::Native
         return attributes;
     }
 
-    /** A motion event is laid out like a button event as far as the fields set here. */
-    void sendMouse (int type, juce::Point<int> position, unsigned int buttonsHeld)
+    struct MouseStep
+    {
+        int type;
+        juce::Point<int> position;
+        unsigned int buttonsHeld = 0;
+    };
+
+    void sendMouse (std::initializer_list<MouseStep> steps)
     {
         // Far enough apart for no two clicks to count as a double click.
         constexpr Time interval = 1000;
+        const auto editor = findChildOf (window);
 
-        XEvent event { .xbutton = { .type = type,
-                                    .window = findChildOf (window),
-                                    .root = DefaultRootWindow (display.get()),
-                                    .time = time += interval,
-                                    .x = position.x,
-                                    .y = position.y,
-                                    .x_root = position.x,
-                                    .y_root = position.y,
-                                    .state = buttonsHeld,
-                                    .button = type == MotionNotify ? 0u : Button1,
-                                    .same_screen = True } };
+        for (const auto& [type, position, buttonsHeld] : steps)
+        {
+            // A motion event is laid out like a button event as far as the fields set here.
+            XEvent event { .xbutton = { .type = type,
+                                        .window = editor,
+                                        .root = DefaultRootWindow (display.get()),
+                                        .time = time += interval,
+                                        .x = position.x,
+                                        .y = position.y,
+                                        .x_root = position.x,
+                                        .y_root = position.y,
+                                        .state = buttonsHeld,
+                                        .button = type == MotionNotify ? 0u : Button1,
+                                        .same_screen = True } };
 
-        XSendEvent (display.get(), event.xbutton.window, False, NoEventMask, &event);
+            XSendEvent (display.get(), editor, False, NoEventMask, &event);
+        }
+
         XSync (display.get(), False);
     }
 
@@ -141,25 +153,16 @@ juce::Image HostWindow::capture() const
     return image;
 }
 
-void HostWindow::pressMouse (juce::Point<int> position)
+void HostWindow::dragAndHold (juce::Point<int> from, juce::Point<int> to)
 {
-    native->sendMouse (MotionNotify, position, 0);
-    native->sendMouse (ButtonPress, position, 0);
+    native->sendMouse ({ { MotionNotify, from }, { ButtonPress, from }, { MotionNotify, to, Button1Mask } });
 }
 
-void HostWindow::dragMouse (juce::Point<int> position)
+void HostWindow::drag (juce::Point<int> from, juce::Point<int> to)
 {
-    native->sendMouse (MotionNotify, position, Button1Mask);
-}
-
-void HostWindow::releaseMouse (juce::Point<int> position)
-{
-    native->sendMouse (ButtonRelease, position, Button1Mask);
-}
-
-void HostWindow::click (juce::Point<int> position)
-{
-    pressMouse (position);
-    releaseMouse (position);
+    native->sendMouse ({ { MotionNotify, from },
+                         { ButtonPress, from },
+                         { MotionNotify, to, Button1Mask },
+                         { ButtonRelease, to, Button1Mask } });
 }
 } // namespace host

@@ -32,10 +32,10 @@ public:
 
     juce::Image capture() const;
 
-    void pressMouse (juce::Point<int>);
-    void dragMouse (juce::Point<int>);
-    void releaseMouse (juce::Point<int>);
-    void click (juce::Point<int>);
+    /** The events of each arrive together: between them the editor might look at the real, idle pointer. */
+    void dragAndHold (juce::Point<int> from, juce::Point<int> to);
+    void drag (juce::Point<int> from, juce::Point<int> to);
+    void click (juce::Point<int> position) { drag (position, position); }
 
 private:
     struct Native;
