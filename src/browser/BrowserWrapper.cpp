@@ -13,6 +13,9 @@ using Components = std::initializer_list<juce::Component*>;
 constexpr auto createBankProblem = "Problem creating Bank";
 constexpr float dimmedAlpha = 0.25f;
 
+/** A load with "PresetLoadBuffering" takes longer, so the next one has to wait longer. */
+constexpr int plainDebounceMs = 700, bufferedDebounceMs = 1050;
+
 /** A STATE element with the current value of every parameter that a preset holds. */
 juce::XmlElement captureParameters (const Vyrmoth2AudioProcessor& processor)
 {
@@ -75,6 +78,7 @@ void BrowserWrapper::rebuild()
 {
     banksFolder = GlobalSettings().getSamplesFolder();
     presetTable.setSearchSubfolders (processor.settings.searchSubfolders);
+    presetTable.setSelectionDebounce (processor.settings.presetLoadBuffering ? bufferedDebounceMs : plainDebounceMs);
 
     showSaveWindow (false);
     syncSelection();

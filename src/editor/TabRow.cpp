@@ -1,6 +1,7 @@
 #include "editor/TabRow.h"
 
 #include "core/Gesture.h"
+#include "editor/BaseSize.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 
 namespace
@@ -11,7 +12,7 @@ constexpr int tabWidth = 100, tabPitch = 99, rowHeight = 30;
 
 TabRow::TabRow (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry) : Section (owner, registry)
 {
-    setBounds (0, 54, 1100, rowHeight);
+    setBounds (0, 54, baseSize::width, rowHeight);
     addSlotTabs();
     addLinkAndLock();
     addPageTabs();

@@ -1,5 +1,6 @@
 #include "editor/Vyrmoth2PluginWindow.h"
 
+#include "editor/BaseSize.h"
 #include "editor/Vyrmoth2ProcessorEditor.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 
@@ -18,12 +19,12 @@ Vyrmoth2PluginWindow::Vyrmoth2PluginWindow (Vyrmoth2AudioProcessor& owner, Vyrmo
       slotArea (processor, controls),
       knobRow (processor, controls),
       routing (processor, controls),
-      pages (processor, controls, { baseWidth, baseHeight }),
-      photo (processor, controls, { baseWidth, baseHeight }),
+      pages (processor, controls),
+      photo (processor, controls),
       tooltips (this, tooltipDelayMs)
 {
     setLookAndFeel (&processor.editorLookAndFeel);
-    setSize (baseWidth, baseHeight);
+    setSize (baseSize::width, baseSize::height);
     setOpaque (true);
     tooltips.setOpaque (false);
 
@@ -71,7 +72,13 @@ void Vyrmoth2PluginWindow::connectSections()
         refresh();
     };
 
-    photo.onEnlarged = [this] (bool isEnlarged) { isEnlarged ? photo.toFront (false) : photo.toBehind (&routing); };
+    photo.onEnlarged = [this] (bool isEnlarged)
+    {
+        if (isEnlarged)
+            photo.toFront (false);
+        else
+            photo.toBehind (&routing);
+    };
 
     pages.onLibraryChanged = [this] { header.updatePresetBox(); };
     pages.onSettingsChanged = [this] { applySettings(); };

@@ -8,6 +8,7 @@
 #include "editor/slots/RoutingSection.h"
 #include "editor/slots/SlotArea.h"
 #include "panels/about/AboutWindow.h"
+#include "widgets/NotificationWindow.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -19,8 +20,6 @@
 class Vyrmoth2PluginWindow final : public juce::Component, private juce::Timer
 {
 public:
-    static constexpr int baseWidth = 1100, baseHeight = 700;
-
     Vyrmoth2PluginWindow (Vyrmoth2AudioProcessor&, Vyrmoth2ProcessorEditor&);
     ~Vyrmoth2PluginWindow() override;
 

@@ -1,11 +1,11 @@
 #include "editor/Vyrmoth2ProcessorEditor.h"
 
+#include "editor/BaseSize.h"
 #include "editor/Vyrmoth2PluginWindow.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 
 namespace
 {
-constexpr int baseWidth = Vyrmoth2PluginWindow::baseWidth, baseHeight = Vyrmoth2PluginWindow::baseHeight;
 constexpr int saveDelayMs = 1500;
 
 /** Lets the double-click's own drag end first, which would otherwise put the old size back. */
@@ -31,9 +31,9 @@ Vyrmoth2ProcessorEditor::Vyrmoth2ProcessorEditor (Vyrmoth2AudioProcessor& owner)
     setLookAndFeel (&reverb.editorLookAndFeel);
     setOpaque (true);
     setResizable (true, true);
-    setResizeLimits (scaled (baseWidth, smallest), scaled (baseHeight, smallest), scaled (baseWidth, largest),
-                     scaled (baseHeight, largest));
-    getConstrainer()->setFixedAspectRatio ((double) baseWidth / baseHeight);
+    setResizeLimits (scaled (baseSize::width, smallest), scaled (baseSize::height, smallest),
+                     scaled (baseSize::width, largest), scaled (baseSize::height, largest));
+    getConstrainer()->setFixedAspectRatio ((double) baseSize::width / baseSize::height);
     resizableCorner->addMouseListener (this, false);
     applyStoredScale();
 
@@ -54,7 +54,7 @@ void Vyrmoth2ProcessorEditor::zoomTo (double scale)
 
 void Vyrmoth2ProcessorEditor::applyStoredScale()
 {
-    setSize (scaled (baseWidth, reverb.settings.uiScale), scaled (baseHeight, reverb.settings.uiScale));
+    setSize (scaled (baseSize::width, reverb.settings.uiScale), scaled (baseSize::height, reverb.settings.uiScale));
 }
 
 void Vyrmoth2ProcessorEditor::paint (juce::Graphics& g)
@@ -67,11 +67,12 @@ void Vyrmoth2ProcessorEditor::resized()
     if (window == nullptr)
         return;
 
-    const auto scale = std::clamp ((double) getWidth() / baseWidth, UserSettings::minUiScale, UserSettings::maxUiScale);
+    const auto scale =
+        std::clamp ((double) getWidth() / baseSize::width, UserSettings::minUiScale, UserSettings::maxUiScale);
     window->setTransform (juce::AffineTransform::scale ((float) scale));
 
     // Saving writes every setting, over what other instances have saved, so only a real change may cause it.
-    if (scaled (baseWidth, scale) != scaled (baseWidth, reverb.settings.uiScale))
+    if (scaled (baseSize::width, scale) != scaled (baseSize::width, reverb.settings.uiScale))
     {
         reverb.settings.uiScale = scale;
         startTimer (saveScale, saveDelayMs);
@@ -83,7 +84,8 @@ void Vyrmoth2ProcessorEditor::childBoundsChanged (juce::Component* child)
     // The framework's corner has a fixed size, at which it would cover the browser's button in a small editor.
     if (child == resizableCorner.get())
     {
-        const auto size = std::clamp (getWidth() / 70, 10, 18);
+        constexpr int smallest = 10, atBaseSize = 15, largest = 18;
+        const auto size = std::clamp (atBaseSize * getWidth() / baseSize::width, smallest, largest);
         child->setBounds (getLocalBounds().removeFromRight (size).removeFromBottom (size));
     }
 }

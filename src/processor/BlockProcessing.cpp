@@ -123,7 +123,10 @@ void Vyrmoth2AudioProcessor::processStereo (StereoBlock block)
     ++audioPath->blockCount;
 
     if (bypassFader.isFullyBypassed())
+    {
+        std::ranges::fill (eqModulated, false);
         return;
+    }
 
     const auto numSamples = block.getNumSamples();
     auto buffer = block.asBuffer();
@@ -133,7 +136,10 @@ void Vyrmoth2AudioProcessor::processStereo (StereoBlock block)
     renderLfos (numSamples);
 
     if (playPreview (block))
+    {
+        std::ranges::fill (eqModulated, false);
         return;
+    }
 
     const auto dry = StereoBlock::of (audioPath->dryBuffer, numSamples);
     dry.copyFrom (block);

@@ -154,7 +154,7 @@ void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
     auto buffer = block.asBuffer();
 
     dry.copyFrom (block);
-    eqModulated[slot] = modulation.movesEqualiser;
+    eqModulated[slot] = modulation.movesEqualiser && values.eqEnable->get();
     chain.inputRamp.apply (buffer, numSamples);
     chain.preDelayLine.process (block);
 

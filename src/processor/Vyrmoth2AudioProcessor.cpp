@@ -132,6 +132,7 @@ void Vyrmoth2AudioProcessor::timerCallback()
         return;
 
     idleTicks = -idleTicksBeforeActing;
+    std::ranges::fill (eqModulated, false);
     followIrLink();
     pushParametersToSlots();
     loadWhileSilent (false);

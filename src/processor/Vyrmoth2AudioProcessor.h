@@ -141,7 +141,7 @@ public:
 
     PerSlot<vortan::Playback> previewPlayers;
     PerSlot<std::atomic<bool>> previewActive {}; ///< The audio thread clears it at the end of the response.
-    PerSlot<std::atomic<bool>> eqModulated {};   ///< An LFO moved the slot's equaliser in the last block.
+    PerSlot<std::atomic<bool>> eqModulated {};   ///< An LFO is moving the slot's equaliser.
 
     std::atomic<int> currentIrInEditor { 0 };
     int currentPage = 0;

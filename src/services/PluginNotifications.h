@@ -48,13 +48,15 @@ public:
     int getNewCount() const noexcept { return newCount; }
     void clearNewCount() noexcept { newCount = 0; }
 
+    /** Takes up the notice in the cached reply, if it holds one. A fetch ends with this. */
+    void parseFeed();
+
     /** The notice in a feed's XML text, if it names a version newer than this one. */
     static std::optional<Notification> readFeed (const juce::String& feedText);
 
 private:
     void run() override;
     std::optional<juce::String> download();
-    void parseFeed();
 
     const juce::String feedName;
     const Server server;

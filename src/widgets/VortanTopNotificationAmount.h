@@ -11,7 +11,6 @@ public:
     VortanTopNotificationAmount();
 
     void setAmount (int);
-    int getAmount() const noexcept { return amount; }
 
     void paint (juce::Graphics&) override;
 

@@ -19,6 +19,23 @@ TEST_F (PresetTableTest, ABurstOfSelectionsIsReportedAtItsStartAndItsEnd)
     EXPECT_EQ (picks, StringArray ("Church", "Dome"));
 }
 
+TEST_F (PresetTableTest, LoadBufferingHoldsTheNextPickBackForLonger)
+{
+    processor.settings.presetLoadBuffering = true;
+    page->rebuild();
+
+    // Timers fire in the order in which they fall due, however busy the machine is.
+    StringArray events;
+    test::find<Browser> (window).onPresetPicked = [&] (const library::Preset& preset) { events.add (preset.name); };
+    juce::Timer::callAfterDelay (1000, [&] { events.add ("1000 ms"); });
+
+    for (const auto row : { 1, 2 })
+        driver.table ("Presets").selectRow (row);
+
+    ASSERT_TRUE (test::waitUntil ([&] { return events.size() == 3; }));
+    EXPECT_EQ (events, StringArray ("Church", "1000 ms", "Dome"));
+}
+
 TEST_F (PresetTableTest, WithoutAPresetTheFirstRowIsSelectedButLoadedOnlyByAClick)
 {
     EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Booth"));

@@ -194,7 +194,7 @@ TEST_F (Controls, AnEqualiserHandleMovesItsBandOfTheShownSlot)
     automate ("EQ Enable 2", 1.0f);
     click ("IR 2");
 
-    user().drag (*find<FilterGraph>().getChildComponent (2), { 30, -30 });
+    user().drag (find<FilterGraph>().getHandle (2), { 30, -30 });
 
     EXPECT_EQ (takeHostEvents(), (HostEvents { { "EQ Band2 Freq 2", "(v)" }, { "EQ Band2 Gain 2", "(v)" } }));
 }

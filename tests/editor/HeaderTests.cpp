@@ -1,10 +1,20 @@
 #include "browser/dialogs/SaveWindow.h"
 #include "editor/EditorFixture.h"
+#include "editor/header/HeaderBar.h"
 #include "panels/about/AboutWindow.h"
 #include "widgets/NotificationWindow.h"
 
+#include <thread>
+
 namespace
 {
+bool drawsAnything (juce::Component& component)
+{
+    const auto picture = component.createComponentSnapshot (component.getLocalBounds());
+    return test::countDifferentPixels (picture, { juce::Image::ARGB, picture.getWidth(), picture.getHeight(), true })
+           > 0;
+}
+
 struct Header : EditorFixture
 {
     /** Three presets that differ in "Mix 1". */
@@ -43,6 +53,18 @@ TEST_F (Header, TheArrowsAndTheMenuLoadPresets)
     processor.loadPresetFile (presets[0].getFullPathName());
     refresh();
     EXPECT_EQ (shown(), "A 0.25");
+}
+
+TEST_F (Header, AnUnreadablePresetIsReportedAndSteppedPast)
+{
+    writePresets()[0].replaceWithText ("<broken");
+
+    click ("Next Preset");
+    EXPECT_EQ (test::openDialog().message, "A could not be read.");
+    test::answerOk();
+
+    click ("Next Preset");
+    EXPECT_FLOAT_EQ (valueOf ("Mix 1"), 0.5f);
 }
 
 TEST_F (Header, DeletingTrashesThePresetThatTheQuestionNamed)
@@ -138,6 +160,10 @@ TEST_F (Header, ShiftAddsItemsThatLoadAndUnload)
 
     EXPECT_EQ (processor.requestedIrPath[0].load(), "");
     EXPECT_EQ (processor.requestedIrPath[1].load(), second.getFullPathName());
+
+    chooseWithShift ("Load IR 1");
+    closeEditor();
+    EXPECT_FALSE (test::isDialogOpen()) << "the chooser has outlived the editor";
 }
 
 TEST_F (Header, TheLeftHandedMouseAppliesAtOnceAndIsKeptForOtherInstances)
@@ -149,27 +175,68 @@ TEST_F (Header, TheLeftHandedMouseAppliesAtOnceAndIsKeptForOtherInstances)
     EXPECT_TRUE (test::Rig().processor.settings.leftHandedMouse);
 }
 
-TEST_F (Header, NoticesOpenInAPanelAndCanBeSwitchedOff)
+TEST_F (Header, ANoticeIsAnnouncedUntilItIsReadAndIsNotListedWhileNoticesAreOff)
 {
-    const auto showNotices = [this]
+    const auto readNotices = [this]
     {
         click ("Notifications");
         EXPECT_TRUE (test::waitUntil ([this] { return find<vortan::NotificationWindow>().getAlpha() == 1.0f; }));
         EXPECT_TRUE (find<juce::Button> ("Notifications").getToggleState());
-        EXPECT_EQ (find<vortan::NotificationList>().getNumEntries(), 1);
-        const auto picture = test::snapshot (find<vortan::NotificationList>());
+
+        juce::StringArray titles;
+
+        for (const auto* entry : find<vortan::NotificationList>().getChildren())
+            titles.add (entry->getTitle());
 
         user().click (window(), juce::Point (100, 600));
         refresh();
         EXPECT_FALSE (find<juce::Button> ("Notifications").getToggleState());
-        return picture;
+        return titles;
     };
 
-    const auto whileOn = showNotices();
-    chooseOption ({ "Show Notifications" });
+    const auto showsBadge = [this] { return drawsAnything (find<vortan::VortanTopNotificationAmount>()); };
 
+    EXPECT_FALSE (showsBadge());
+    EXPECT_EQ (readNotices(), juce::StringArray ("No notifications"));
+
+    GlobalSettings::getNotificationsCacheFile().replaceWithText (R"(<NOTIFICATIONS version="99.1" tag="new"/>)");
+    processor.notifications.parseFeed();
+    refresh();
+    EXPECT_TRUE (showsBadge());
+    EXPECT_EQ (readNotices(), juce::StringArray ("New Version Available: v.99.1"));
+    EXPECT_FALSE (showsBadge());
+
+    chooseOption ({ "Show Notifications" });
     EXPECT_FALSE (GlobalSettings().getMakerBool ("VZ-pn1", true));
-    EXPECT_GT (test::countDifferentPixels (whileOn, showNotices()), 0);
+    EXPECT_EQ (readNotices(), juce::StringArray ("Notifications are off"));
+}
+
+TEST_F (Header, ASlotsLoadBarShowsOnlyWhileItsEngineIsAtWork)
+{
+    const auto bars = test::findAll<LoadingProgress> (find<HeaderBar>());
+    ASSERT_EQ (bars.size(), 2u);
+
+    const auto getShownBars = [&]
+    {
+        refresh();
+        return std::pair (drawsAnything (*bars[0]), drawsAnything (*bars[1]));
+    };
+
+    EXPECT_EQ (getShownBars(), std::pair (false, false));
+
+    {
+        // Over and over, so that the window cannot miss it.
+        const std::jthread loader (
+            [this, response = test::decayingNoise (2, 480000, 1)] (const std::stop_token& stop)
+            {
+                for (; ! stop.stop_requested(); juce::Thread::sleep (5))
+                    processor.engines[1].loadImpulseResponse (response, {});
+            });
+
+        EXPECT_TRUE (test::waitUntil ([&] { return getShownBars() == std::pair (false, true); }));
+    }
+
+    EXPECT_TRUE (test::waitUntil ([&] { return getShownBars() == std::pair (false, false); }));
 }
 
 TEST_F (Header, WebItemsNeedAnAddressAndAboutOpensTheCard)

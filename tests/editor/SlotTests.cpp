@@ -1,10 +1,13 @@
 #include "browser/PhotoComponent.h"
-#include "core/Paths.h"
 #include "editor/EditorFixture.h"
+#include "editor/Vyrmoth2PluginWindow.h"
 #include "panels/equaliser/EQWrapperEditor.h"
 #include "panels/routing/RoutingWindow.h"
 #include "panels/waveform/WaveformWindow.h"
 #include "support/Pictures.h"
+#include "support/RiffChunks.h"
+
+#include <set>
 
 namespace
 {
@@ -166,6 +169,83 @@ TEST_F (Slots, ThePhotoOfADroppedFileShowsEnlargesAndUnloads)
     test::chooseMenuItem ({ "Unload Image" });
     refresh();
     EXPECT_LT (test::snapshot (find<PhotoComponent>()).getPixelAt (150, 90).getRed(), 200);
+}
+
+TEST_F (Slots, APhotoDoesNotOutstayItsResponseWhileHidden)
+{
+    const auto showsPicture = [this]
+    { return test::snapshot (find<PhotoComponent>()).getPixelAt (150, 90).getRed() > 200; };
+
+    const auto wav = test::wavWith ({ test::riffChunk ("pict", test::png()) });
+    const auto withPicture = test::file ("Embedded.wav");
+    withPicture.replaceWithData (wav.getData(), wav.getSize());
+
+    drop ({ withPicture.getFullPathName() });
+    click ("Open Photo");
+    EXPECT_TRUE (showsPicture());
+
+    click ("Open Photo");
+    drop ({ withPicture.getFullPathName() });
+    drop ({ writeResponse ("Plain.wav") });
+    click ("Open Photo");
+    EXPECT_FALSE (showsPicture());
+}
+
+TEST_F (Slots, TheEqualiserShowsAnLfoWhileItRunsAndItsParametersWheneverItDoesNot)
+{
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        { "the LFO is off", [this] { set ("LFO Enable IR1-A", 0.0f); } },
+        { "the equaliser is off", [this] { set ("EQ Enable 1", 0.0f); } },
+        { "the slot is bypassed", [this] { set ("IR Bypass 1", 0.0f); } },
+        { "the plug-in is bypassed", [this] { set ("Bypass", 0.0f); } },
+        { "a preview plays", [this] { processor.setPreview (0, true); } },
+    };
+
+    load (0, test::decayingNoise (2, 96000, 1));
+    setText ("LFO Destination IR1-A", "EQ Band1 Gain");
+    set ("LFO Amount IR1-A", 0.5f);
+
+    // The window polls without the message loop, so that the processor does not take the pause for the host's.
+    auto& plugInWindow = find<Vyrmoth2PluginWindow>();
+    const auto getShownGain = [this] { return find<FilterGraph>().getBand (1).gainDb; };
+
+    const auto getGainsWhilePlaying = [&]
+    {
+        std::set<float> gains;
+        process (test::silence (2, 24000));
+
+        for (int poll = 0; poll < 8; ++poll)
+        {
+            process (test::silence (2, 2400));
+            plugInWindow.refresh();
+            gains.insert (getShownGain());
+        }
+
+        return gains;
+    };
+
+    const auto startModulating = [&]
+    {
+        for (const auto* name : { "LFO Enable IR1-A", "EQ Enable 1", "IR Bypass 1", "Bypass" })
+            set (name, 1.0f);
+
+        processor.setPreview (0, false);
+        set ("EQ Band1 Gain 1", 0.5f);
+        EXPECT_GT (getGainsWhilePlaying().size(), 4u);
+    };
+
+    for (const auto& [reason, interrupt] : interruptions)
+    {
+        SCOPED_TRACE (reason);
+        startModulating();
+        interrupt();
+        set ("EQ Band1 Gain 1", 0.75f);
+        EXPECT_EQ (getGainsWhilePlaying(), std::set { 12.0f });
+    }
+
+    startModulating();
+    set ("EQ Band1 Gain 1", 0.75f);
+    EXPECT_TRUE (test::waitUntil ([&] { return getShownGain() == 12.0f; })) << "the host has stopped sending audio";
 }
 
 TEST_F (Slots, TheRoutingPageOpensSwitchesASlotAndClosesOnTheBackground)

@@ -81,7 +81,9 @@ void writePreset (test::Rig& rig, const DemoPreset& preset)
     processor.presetTags.store (preset.tags);
     processor.presetRating.store (juce::String (preset.rating));
     processor.presetAuthor.store (product::maker);
-    processor.createStateXml().writeTo (file);
+
+    if (! processor.createStateXml().writeTo (file))
+        throw std::runtime_error ("Cannot write " + file.getFullPathName().toStdString());
 
     auto categories = library::readCategories (file.getParentDirectory());
     categories.addIfNotAlreadyThere (preset.category);

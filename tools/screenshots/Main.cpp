@@ -8,7 +8,9 @@
 #include "support/EditorRig.h"
 #include "support/Snapshots.h"
 #include "support/TestFolder.h"
+#include "widgets/PathField.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace
@@ -22,10 +24,17 @@ struct Shot
     void (*then) (EditorRig&) = nullptr;
 };
 
+/** The form offers the category that the browser is filtered by. */
+void openSaveForm (EditorRig& rig)
+{
+    rig.processor.presetCategory.store ("Halls");
+    rig.click ("Save Preset");
+}
+
 const Shot shots[] = {
     { "browser", {} },
     { "browser-enlarged", { "Enlarge/Shrink Browser" } },
-    { "save-preset", { "Save Preset" } },
+    { "save-preset", {}, openSaveForm },
     { "new-bank", { "Add a new Bank" } },
     { "import-bank", { "Import a Bank" } },
     { "generator", { "GENERATOR" } },
@@ -56,9 +65,26 @@ void play (EditorRig& rig)
     }
 }
 
+/** Makes the scratch folder the root of a user's machine. A path that is shown by its end then looks like theirs. */
+void moveIntoHomeFolder()
+{
+    const auto home = test::file ("home/robin");
+    home.createDirectory();
+    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+    unsetenv ("XDG_DATA_HOME");
+}
+
+/** For the fields that are wide enough to show where the scratch folder really is. */
+void hideScratchFolder (juce::Component& editor)
+{
+    for (auto* field : test::findAll<PathField> (editor))
+        field->setPath (field->getPath().replace (test::folder().getFullPathName(), ""));
+}
+
 juce::Image take (const Shot& shot, double scale)
 {
-    const test::ScopedFolder userFolders;
+    const test::ScopedFolder scratchFolder;
+    moveIntoHomeFolder();
 
     EditorRig rig (
         [scale] (test::Rig& closed)
@@ -74,6 +100,7 @@ juce::Image take (const Shot& shot, double scale)
         shot.then (rig);
 
     play (rig);
+    hideScratchFolder (rig.editor());
     return test::snapshot (rig.editor());
 }
 
@@ -98,6 +125,17 @@ int main (int argc, char* argv[])
         return 2;
     }
 
+    const juce::StringArray names (argv + std::min (argc, 3), std::max (0, argc - 3));
+
+    for (const auto& name : names)
+    {
+        if (std::ranges::none_of (shots, [&] (const Shot& shot) { return name == shot.name; }))
+        {
+            std::cerr << "There is no picture named " << name << ".\n";
+            return 2;
+        }
+    }
+
     const juce::ScopedJuceInitialiser_GUI messageLoop;
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (arguments[0]);
     auto exitCode = 0;
@@ -106,7 +144,7 @@ int main (int argc, char* argv[])
     {
         try
         {
-            if (arguments.size() <= 2 || arguments.indexOf (shot.name, false, 2) >= 0)
+            if (names.isEmpty() || names.contains (shot.name))
                 save (take (shot, scale), folder.getChildFile (shot.name).withFileExtension ("png"));
         }
         catch (const std::exception& error)

@@ -5,9 +5,6 @@
 
 namespace
 {
-/** Long enough that a held arrow key does not load every preset on its way. */
-constexpr int selectionDebounceMs = 700;
-
 const juce::Colour searchFill { 0xff202122 };
 const juce::Colour searchHintColour { 0xff7c8084 };
 } // namespace

@@ -19,6 +19,10 @@ public:
     void setCategoryFilter (const juce::String& categories);
     void setSearchSubfolders (bool shouldSearch) noexcept { searchSubfolders = shouldSearch; }
 
+    /** How long after one pick the next is held back, so that a held arrow key does not load every preset on its way.
+     */
+    void setSelectionDebounce (int milliseconds) noexcept { selectionDebounceMs = milliseconds; }
+
     /** What a category cell offers. */
     void setCategoryNames (const juce::StringArray& names) { categoryNames = names; }
 
@@ -89,6 +93,7 @@ private:
 
     juce::File bankFolder;
     bool searchSubfolders = false;
+    int selectionDebounceMs = 0;
     library::PresetFilter filter;
     juce::StringArray categoryNames;
 

@@ -23,12 +23,11 @@ vortan::VortanKnob& Section::addKnob (juce::RangedAudioParameter* parameter, art
     return knob;
 }
 
-vortan::VortanKnob& Section::addCaptionedKnob (const juce::String& caption, juce::RangedAudioParameter* parameter,
-                                               artwork::Picture filmStrip, Position position)
+void Section::addCaptionedKnob (const juce::String& caption, juce::RangedAudioParameter* parameter,
+                                artwork::Picture filmStrip, Position position)
 {
-    auto& knob = addKnob (parameter, filmStrip, position);
+    const auto& knob = addKnob (parameter, filmStrip, position);
     addCaption (caption, captionAreaBelow (knob.getBounds()));
-    return knob;
 }
 
 vortan::VortanButton& Section::addSwitch (juce::RangedAudioParameter* parameter, Position position,
@@ -44,7 +43,6 @@ void Section::placeBox (vortan::VortanBox& box, juce::RangedAudioParameter* para
 {
     addAndMakeVisible (box);
     box.setup (parameter, area.getX(), area.getY(), area.getWidth(), area.getHeight());
-    box.setTitle (parameter->name);
     controls.add (box);
 }
 

@@ -40,8 +40,8 @@ protected:
     vortan::VortanKnob& addKnob (juce::RangedAudioParameter*, artwork::Picture filmStrip, Position,
                                  int numFrames = artwork::knobFrameCount);
 
-    vortan::VortanKnob& addCaptionedKnob (const juce::String& caption, juce::RangedAudioParameter*,
-                                          artwork::Picture filmStrip, Position);
+    void addCaptionedKnob (const juce::String& caption, juce::RangedAudioParameter*, artwork::Picture filmStrip,
+                           Position);
 
     vortan::VortanButton& addSwitch (juce::RangedAudioParameter*, Position,
                                      artwork::Picture off = artwork::Picture::powerOff,

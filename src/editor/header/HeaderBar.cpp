@@ -2,8 +2,12 @@
 
 #include "browser/library/LibraryFiles.h"
 #include "core/Paths.h"
+#include "core/Product.h"
+#include "editor/BaseSize.h"
 #include "editor/header/LinksMenu.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "services/BuildSettings.h"
+#include "services/GlobalSettings.h"
 #include "widgets/Palette.h"
 
 using artwork::getImage;
@@ -14,7 +18,7 @@ HeaderBar::HeaderBar (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, 
                       vortan::NotificationWindow& notices)
     : Section (owner, registry), optionsMenu (options), notificationWindow (notices)
 {
-    setBounds (0, 0, 1100, 45);
+    setBounds (0, 0, baseSize::width, 45);
 
     addBrand();
     addPresetControls();
@@ -78,6 +82,7 @@ void HeaderBar::addWindowControls()
     notificationsButton.setup (nullptr, getImage (Picture::notifications), getImage (Picture::notificationsDown), 1002,
                                top);
     notificationsButton.setTooltip ("Notifications");
+    notificationsButton.setTitle ("Notifications");
     notificationsButton.onClick = [this] { fillNotifications(); };
     addAndMakeVisible (notificationsButton);
     notificationWindow.setAnchor (notificationsButton.getX() + 19, notificationsButton.getY() + 3);
@@ -87,6 +92,7 @@ void HeaderBar::addWindowControls()
 
     optionsButton.setupWithImages (getImage (Picture::options), getImage (Picture::optionsDown), 1032, top);
     optionsButton.setTooltip ("Options");
+    optionsButton.setTitle ("Options");
     optionsButton.onClick = [this]
     { optionsMenu.show (optionsButton, juce::ModifierKeys::currentModifiers.isShiftDown()); };
     addAndMakeVisible (optionsButton);
@@ -98,15 +104,14 @@ void HeaderBar::addWindowControls()
     power.setLockable (false);
 }
 
-vortan::VortanButton& HeaderBar::addButton (const juce::String& tooltip, Picture normal, Picture pressed,
-                                            Position position, std::function<void()> action)
+void HeaderBar::addButton (const juce::String& tooltip, Picture normal, Picture pressed, Position position,
+                           std::function<void()> action)
 {
     auto& button = add<vortan::VortanButton> ({});
     button.setupWithImages (getImage (normal), getImage (pressed), position.x, position.y);
     button.setTooltip (tooltip);
     button.setTitle (tooltip);
     button.onClick = std::move (action);
-    return button;
 }
 
 void HeaderBar::paint (juce::Graphics& g)
@@ -126,9 +131,7 @@ void HeaderBar::refresh()
         loadBars[slot].setProgress (processor.engines[slot].getProgress() / vortan::ConvolverEngine::finishedProgress);
 
     showState (notificationsButton, notificationWindow.isVisible());
-
-    if (const auto unread = processor.notifications.getNewCount(); unread != unreadBadge.getAmount())
-        unreadBadge.setAmount (unread);
+    unreadBadge.setAmount (processor.notifications.getNewCount());
 }
 
 //==============================================================================
@@ -146,10 +149,8 @@ void HeaderBar::showCurrentPreset()
 
 void HeaderBar::changeListenerCallback (juce::ChangeBroadcaster*)
 {
-    const auto path = presetBox.getCurrentPresetPath();
-
-    if (! processor.loadPresetFile (path))
-        dialogs.report ("Problem loading Preset", paths::getFileName (path) + " could not be read.");
+    if (! processor.loadPresetFile (presetBox.getCurrentPresetPath()))
+        dialogs.report ("Problem loading Preset", presetBox.getText() + " could not be read.");
 
     showCurrentPreset();
     onPresetChanged();

@@ -29,8 +29,8 @@ private:
     void addBrand();
     void addPresetControls();
     void addWindowControls();
-    vortan::VortanButton& addButton (const juce::String& tooltip, artwork::Picture normal, artwork::Picture pressed,
-                                     Position, std::function<void()> action);
+    void addButton (const juce::String& tooltip, artwork::Picture normal, artwork::Picture pressed, Position,
+                    std::function<void()> action);
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void showCurrentPreset();

@@ -4,12 +4,14 @@
 #include "editor/Vyrmoth2ProcessorEditor.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "services/BuildSettings.h"
+#include "services/GlobalSettings.h"
 
 namespace
 {
 using buildSettings::WebPage;
 
 constexpr bool enabled = true, unticked = false;
+constexpr auto chooserExtensions = "wav;aif;aiff";
 
 void addWebPage (juce::PopupMenu& menu, const juce::String& text, WebPage page)
 {
@@ -126,7 +128,7 @@ void OptionsMenu::openLoadChooser (int slot)
 
     dialogs.chooseFile ({ .title = "Load Impulse Response in Slot " + juce::String (slot + 1),
                           .start = firstSlotFile == juce::File() ? juce::File() : firstSlotFile.getParentDirectory(),
-                          .patterns = "*.wav;*.aif;*.aiff;*.WAV;*.AIF;*.AIFF" },
+                          .patterns = paths::getChooserPatterns (chooserExtensions) },
                         [this, slot] (const juce::File& file) { processor.setIRFile (slot, file.getFullPathName()); });
 }
 

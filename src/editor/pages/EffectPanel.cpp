@@ -5,13 +5,16 @@
 
 EffectPanel::EffectPanel (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, const juce::String& title,
                           juce::RangedAudioParameter* power, const std::vector<Knob>& knobs)
-    : PagePanel (owner, registry, title, power, 125)
+    : PagePanel (owner, registry, title, power, halfHeight)
 {
     constexpr int lastKnobX = 407, knobPitch = 120;
     auto x = lastKnobX - knobPitch * ((int) knobs.size() - 1);
 
     for (const auto& [caption, parameter] : knobs)
-        addSmallKnob (caption, parameter, { std::exchange (x, x + knobPitch), 21 });
+    {
+        addSmallKnob (caption, parameter, { x, 21 });
+        x += knobPitch;
+    }
 }
 
 WaveshaperPanel::WaveshaperPanel (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry)

@@ -6,7 +6,7 @@
 
 FilterPanel::FilterPanel (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, int slotIndex)
     : PagePanel (owner, registry, "IR " + juce::String (slotIndex + 1) + " - FILTER",
-                 owner.parameters.slots[(size_t) slotIndex].filterEnable, 254, getShadeOfSlot (slotIndex)),
+                 owner.parameters.slots[(size_t) slotIndex].filterEnable, fullHeight, getShadeOfSlot (slotIndex)),
       slot (slotIndex),
       parameters (processor.parameters.slots[(size_t) slot])
 {
@@ -66,6 +66,11 @@ void FilterPanel::refresh()
     typeBox.setActive (processor.parameters.bypass->get() && parameters.filterEnable->get());
     typeBox.repaintIfNeeded();
 
+    updateFilterModeLabels();
+}
+
+void FilterPanel::updateFilterModeLabels()
+{
     const auto* current = modeCaptions[(size_t) parameters.filterMode->getIndex()];
 
     for (auto* caption : modeCaptions)

@@ -16,6 +16,7 @@ public:
 private:
     void addTypeBox();
     void addModeControls();
+    void updateFilterModeLabels();
 
     const int slot;
     const SlotParameters& parameters;

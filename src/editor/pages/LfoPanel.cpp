@@ -14,7 +14,7 @@ juce::String getTitleOfLfo (int lfoIndex)
 } // namespace
 
 LfoPanel::LfoPanel (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, int lfoIndex)
-    : PagePanel (owner, registry, getTitleOfLfo (lfoIndex), owner.parameters.lfos[(size_t) lfoIndex].enable, 125,
+    : PagePanel (owner, registry, getTitleOfLfo (lfoIndex), owner.parameters.lfos[(size_t) lfoIndex].enable, halfHeight,
                  getShadeOfSlot (lfoIndex % numSlots)),
       lfo (processor.parameters.lfos[(size_t) lfoIndex])
 {

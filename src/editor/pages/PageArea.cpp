@@ -1,5 +1,6 @@
 #include "editor/pages/PageArea.h"
 
+#include "editor/BaseSize.h"
 #include "editor/pages/EffectPanel.h"
 #include "editor/pages/FilterPanel.h"
 #include "editor/pages/LfoPanel.h"
@@ -10,7 +11,7 @@ namespace
 const juce::Rectangle<int> pageBounds { 10, 438, 1079, 254 };
 } // namespace
 
-PageArea::PageArea (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, Area windowArea)
+PageArea::PageArea (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry)
     : Section (owner, registry),
       browser (processor),
       generator (processor),
@@ -18,7 +19,7 @@ PageArea::PageArea (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, Ar
       exportPage (processor),
       settingsPage (processor)
 {
-    setBounds (windowArea);
+    setSize (baseSize::width, baseSize::height);
 
     addBrowser();
     addLfoPanels();

@@ -14,7 +14,7 @@
 class PageArea final : public Section, private juce::ChangeListener
 {
 public:
-    PageArea (Vyrmoth2AudioProcessor&, ControlRegistry&, Area windowArea);
+    PageArea (Vyrmoth2AudioProcessor&, ControlRegistry&);
 
     /** Has the browser read the library again, and select the current preset. */
     void showCurrentPreset() { browser.syncSelection(); }

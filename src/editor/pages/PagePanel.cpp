@@ -17,10 +17,9 @@ PagePanel::PagePanel (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, 
     addSwitch (power, { 5, 4 });
 }
 
-vortan::VortanKnob& PagePanel::addSmallKnob (const juce::String& caption, juce::RangedAudioParameter* parameter,
-                                             Position position)
+void PagePanel::addSmallKnob (const juce::String& caption, juce::RangedAudioParameter* parameter, Position position)
 {
-    return addCaptionedKnob (caption, parameter, artwork::Picture::smallKnob, position);
+    addCaptionedKnob (caption, parameter, artwork::Picture::smallKnob, position);
 }
 
 void PagePanel::addDisplayBack (Area area, juce::Colour fill, int corner)

@@ -12,18 +12,17 @@ protected:
         secondSlot
     };
 
-    static constexpr int panelWidth = 535;
+    static constexpr int panelWidth = 535, halfHeight = 125, fullHeight = 254;
+    static constexpr int smallCorner = 3;
 
     PagePanel (Vyrmoth2AudioProcessor&, ControlRegistry&, const juce::String& title, juce::RangedAudioParameter* power,
                int height, Shade = Shade::plain);
 
     static Shade getShadeOfSlot (int slot) { return slot == 0 ? Shade::plain : Shade::secondSlot; }
 
-    vortan::VortanKnob& addSmallKnob (const juce::String& caption, juce::RangedAudioParameter*, Position);
+    void addSmallKnob (const juce::String& caption, juce::RangedAudioParameter*, Position);
 
     /** The sunken fill to put under a display, and the outline to put over it. */
     void addDisplayBack (Area, juce::Colour fill, int corner);
     void addDisplayFront (Area, int corner);
-
-    static constexpr int smallCorner = 3;
 };

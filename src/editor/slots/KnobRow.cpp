@@ -1,5 +1,6 @@
 #include "editor/slots/KnobRow.h"
 
+#include "editor/BaseSize.h"
 #include "panels/routing/Connectors.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "widgets/Palette.h"
@@ -37,7 +38,7 @@ constexpr KnobPlace knobPlaces[] = {
 
 KnobRow::KnobRow (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry) : Section (owner, registry)
 {
-    setBounds (0, 316, 1100, 118);
+    setBounds (0, 316, baseSize::width, 118);
 
     for (int slot = 0; slot < numSlots; ++slot)
         addBoxes (slot);

@@ -1,15 +1,16 @@
 #include "editor/slots/PhotoSection.h"
 
 #include "core/Paths.h"
+#include "editor/BaseSize.h"
 #include "editor/slots/SlotView.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "processor/state/pictures/PhotoSearch.h"
 #include "processor/state/pictures/PictureDecoding.h"
 
-PhotoSection::PhotoSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry, Area windowArea)
+PhotoSection::PhotoSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry)
     : Section (owner, registry), photo (processor)
 {
-    setBounds (windowArea);
+    setSize (baseSize::width, baseSize::height);
 
     veil.setBounds (getLocalBounds());
     veil.addChangeListener (this);
@@ -24,8 +25,6 @@ PhotoSection::PhotoSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& regi
         processor.saveGlobalSettings();
     };
     addChildComponent (photo);
-
-    processor.shownPhotoPath.store ({});
 
     // All instances extract their pictures to one file, which another may have replaced meanwhile.
     if (isExtractedPhoto (processor.photoFile.load()))
@@ -54,8 +53,12 @@ void PhotoSection::updatePhoto()
 {
     const auto path = processor.photoFile.load();
 
-    if (processor.shownPhotoPath.exchange (path) != path)
+    // The processor empties its copy when it rewrites a file under the same name, so it cannot say what is on show.
+    if (processor.shownPhotoPath.exchange (path) != path || path != decodedPath)
+    {
+        decodedPath = path;
         photo.setImage (loadPicture (paths::resolve (path)), true);
+    }
 }
 
 void PhotoSection::changeListenerCallback (juce::ChangeBroadcaster*)

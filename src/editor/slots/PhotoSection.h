@@ -8,7 +8,7 @@
 class PhotoSection final : public Section, private juce::ChangeListener
 {
 public:
-    PhotoSection (Vyrmoth2AudioProcessor&, ControlRegistry&, Area windowArea);
+    PhotoSection (Vyrmoth2AudioProcessor&, ControlRegistry&);
 
     void refresh() override;
     void childBoundsChanged (juce::Component*) override;
@@ -22,4 +22,5 @@ private:
 
     DisabledOverlay veil;
     PhotoComponent photo;
+    juce::String decodedPath;
 };

@@ -1,5 +1,6 @@
 #include "editor/slots/RoutingSection.h"
 
+#include "editor/BaseSize.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 
 namespace
@@ -10,7 +11,7 @@ constexpr int fadeMs = 35;
 RoutingSection::RoutingSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& registry)
     : Section (owner, registry), routingPage (processor)
 {
-    setBounds (0, 0, 1100, 314);
+    setBounds (0, 0, baseSize::width, 314);
 
     addModeControls();
     addCaptionedKnob ("DRY", processor.parameters.dry, artwork::Picture::dryWetKnob, { 901, 198 });

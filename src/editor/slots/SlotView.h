@@ -4,6 +4,7 @@
 #include "panels/waveform/WaveformWindow.h"
 
 class EQWrapperEditor;
+struct SlotParameters;
 
 /** What the window shows of one slot above the knob row: the response with its caption and buttons, and the equaliser.
     It is visible while its slot is the selected one, and it turns dropped files into load requests.
@@ -32,7 +33,7 @@ private:
     void updateEqualiser();
 
     /** The slot whose shaping applies to this one: the first, while the two are linked. */
-    const struct SlotParameters& getShaping() const;
+    const SlotParameters& getShaping() const;
 
     const int slot;
     WaveformWindow waveform;
