@@ -159,7 +159,7 @@ public:
 
     BackgroundProcess roomSimulator;
     Guarded<IRGeneratorSnapshot> generatorValues;
-    GeneratedFiles generatedFiles;
+    mutable GeneratedFiles generatedFiles; ///< Writing a state marks the files that it names.
 
 private:
     // The parameters report to these while they are being created.

@@ -294,6 +294,24 @@ TEST (RoomEqualisation, TheChoiceSelectsTheRoomInMonoToo)
                -70.0);
 }
 
+TEST_F (GeneratorThreadTest, ARunWorksFromTheValuesAtItsStart)
+{
+    const auto expected = generate (values);
+    test::Audio result;
+    thread.start (values, [&] (const test::Audio& response, double) { result = response; });
+
+    values.set (Value::stereo, 0.0);
+    thread.markChanged (Value::stereo);
+
+    ASSERT_TRUE (test::waitUntil ([&] { return ! thread.isRunning(); }));
+    thread.stop();
+    EXPECT_TRUE (test::isIdentical (result, expected));
+
+    // The next run takes the change up.
+    const auto next = runAfter (Value::topCut, 1.0);
+    EXPECT_TRUE (test::isIdentical (next, generate (values)));
+}
+
 TEST_F (GeneratorThreadTest, GeneratesOnlyThePartsThatAChangeConcerns)
 {
     const auto first = runAfter (Value::seed, 7.0);

@@ -44,12 +44,19 @@ TEST (ResponseFile, AChosenPathIsUsedAsItIs)
     EXPECT_EQ (countTempFiles(), 0);
 }
 
-TEST (ResponseFile, AFailureIsReportedAndKeepsTheOldFile)
+TEST (ResponseFile, AFailureOrAStopKeepsTheOldFile)
 {
     GeneratedFiles files;
     const auto chosen = test::writeAudio ("chosen.wav", responseNumber (1), 44100.0);
-    saveToDefault (1, files);
+    const auto copy = saveToDefault (1, files);
     const auto filesBefore = countTempFiles();
+
+    EXPECT_TRUE (saveResponse (responseNumber (2), 44100.0, copy.getFullPathName(), files).result.failed());
+    EXPECT_TRUE (holdsResponse (copy, 1));
+
+    for (const auto& target : { chosen, getDefaultResponseFile() })
+        EXPECT_TRUE (saveResponse (responseNumber (2), 44100.0, target.getFullPathName(), files, [] { return true; })
+                         .result.failed());
 
     const test::ScopedFullDisk fullDisk (1000);
 
@@ -76,7 +83,8 @@ TEST (GeneratedFiles, ACopyOutlivesItsInstanceOnlyIfItWasKept)
         EXPECT_TRUE (holdsResponse (replaced, 2));
         EXPECT_EQ (saveToDefault (2, files), replaced);
 
-        GeneratedFiles::keep (kept.getFullPathName());
+        files.removeUnused ({ kept.getFullPathName(), replaced.getFullPathName() });
+        GeneratedFiles().keep (kept.getFullPathName());
         files.removeUnused ({ loaded.getFullPathName() });
 
         EXPECT_FALSE (replaced.exists());
@@ -86,6 +94,34 @@ TEST (GeneratedFiles, ACopyOutlivesItsInstanceOnlyIfItWasKept)
     EXPECT_TRUE (holdsResponse (kept, 1));
     EXPECT_FALSE (loaded.exists());
     EXPECT_EQ (countTempFiles(), 2);
+}
+
+TEST (GeneratedFiles, OnePagesLoadSparesTheCopyThatTheOtherIsAboutToLoad)
+{
+    GeneratedFiles files;
+    const auto load = [&] (const juce::File& copy) { files.removeUnused ({ copy.getFullPathName() }); };
+
+    // The second time round it is a copy that has been in use before.
+    for (const auto other : { 2, 3 })
+    {
+        const auto onItsWay = saveToDefault (1, files);
+        load (saveToDefault (other, files));
+        EXPECT_TRUE (holdsResponse (onItsWay, 1)) << other;
+        load (onItsWay);
+    }
+}
+
+TEST (GeneratedFiles, ACopyIsKeptEvenIfItsMarkerCannotBeDeleted)
+{
+    auto files = std::make_unique<GeneratedFiles>();
+    const auto copy = saveToDefault (1, *files);
+
+    const auto marker = copy.withFileExtension ("unsaved");
+    ASSERT_TRUE (marker.existsAsFile() && marker.deleteFile() && marker.getChildFile ("obstacle").create());
+
+    files->keep (copy.getFullPathName());
+    files.reset();
+    EXPECT_TRUE (holdsResponse (copy, 1));
 }
 
 TEST (GeneratedFiles, InstancesThatMakeTheSameResponseNeverRemoveEachOthers)
@@ -100,10 +136,11 @@ TEST (GeneratedFiles, InstancesThatMakeTheSameResponseNeverRemoveEachOthers)
 
     // A kept copy is shared, unless someone has written something else to it.
     const auto kept = saveToDefault (2, survivor);
-    GeneratedFiles::keep (kept.getFullPathName());
+    survivor.keep (kept.getFullPathName());
 
     GeneratedFiles later;
     EXPECT_EQ (saveToDefault (2, later), kept);
+    later.removeUnused ({ kept.getFullPathName() });
     later.removeUnused ({});
     EXPECT_TRUE (holdsResponse (kept, 2));
 

@@ -180,9 +180,15 @@ TEST_F (SimulatorPage, AutoGenerateRendersEditsEvenDuringARenderButNotALoadedRoo
     chooseMaterial ("Plywood");
     ASSERT_TRUE (waitForLoad());
 
-    click ("GENERATE");
+    // This render lasts longer than the page's delay, however fast the machine is.
+    const auto release = std::make_shared<juce::WaitableEvent>();
+    renderer.startRender ([release] (const auto&, double) { release->wait(); });
     click ("STEREO");
-    EXPECT_TRUE (test::waitUntil ([&] { return openImpulseResponseFile (fileInSlot (0))->numChannels == 1; }));
+    outwaitTimers();
+    release->signal();
+
+    ASSERT_TRUE (waitForLoad());
+    EXPECT_EQ (openImpulseResponseFile (fileInSlot (0))->numChannels, 1u);
 }
 
 TEST_F (SimulatorPage, TheVendorsMenuIsEnabledOnlyWithAnAddress)

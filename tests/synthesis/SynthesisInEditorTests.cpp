@@ -71,9 +71,10 @@ TEST (SynthesisInEditor, AProjectKeepsItsReverbsWhateverIsGeneratedLater)
     EXPECT_LT (test::residualDecibels (reopened.measureWetResponse (length), heard), -90.0);
 }
 
-TEST (SynthesisInEditor, OnlyACopyThatWasStoredOutlivesItsInstance)
+TEST (SynthesisInEditor, OnlyACopyThatWasStoredOrBorrowedOutlivesItsInstance)
 {
-    juce::File inSnapshot, inPreset, neverStored;
+    juce::File inSnapshot, inPreset, borrowed, neverStored;
+    Vyrmoth2AudioProcessor otherInstance;
 
     {
         test::EditorRig rig;
@@ -90,10 +91,14 @@ TEST (SynthesisInEditor, OnlyACopyThatWasStoredOutlivesItsInstance)
         inPreset = generateWithSeed ("2");
         std::ignore = rig.processor.createStateXml();
 
-        neverStored = generateWithSeed ("3");
+        borrowed = generateWithSeed ("3");
+        otherInstance.setIRFile (0, borrowed.getFullPathName());
+
+        neverStored = generateWithSeed ("4");
     }
 
     EXPECT_TRUE (inSnapshot.exists());
     EXPECT_TRUE (inPreset.exists());
+    EXPECT_TRUE (borrowed.exists());
     EXPECT_FALSE (neverStored.exists());
 }

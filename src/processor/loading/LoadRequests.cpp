@@ -3,6 +3,8 @@
 
 void Vyrmoth2AudioProcessor::setIRFile (int slot, const juce::String& path)
 {
+    generatedFiles.keepIfForeign (path);
+
     const std::scoped_lock lock (loading->requestLock);
 
     // Emptying slot 2 is what comes with a single file for slot 1, and no choice against a four-channel one.

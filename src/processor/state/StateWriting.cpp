@@ -9,7 +9,7 @@ juce::XmlElement Vyrmoth2AudioProcessor::createStateXml() const
 
     // From here on something outside this instance may rely on these files.
     for (const auto* key : presetFormat::waveFile)
-        GeneratedFiles::keep (state.getStringAttribute (key));
+        generatedFiles.keep (state.getStringAttribute (key));
 
     return presetFormat::createTree (std::move (state), { .category = presetCategory.load(),
                                                           .tags = presetTags.load(),

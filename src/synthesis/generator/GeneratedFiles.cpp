@@ -47,7 +47,13 @@ void removeUnlessKept (const juce::File& copy)
 
 GeneratedFiles::~GeneratedFiles()
 {
-    removeUnused ({});
+    for (const auto& copy : ownCopies)
+        removeUnlessKept (copy.file);
+}
+
+bool GeneratedFiles::namesCopy (const juce::String& path)
+{
+    return juce::File::isAbsolutePath (path) && juce::File (path).getFileName().startsWith (copyPrefix);
 }
 
 std::optional<juce::File> GeneratedFiles::addCopyOf (const juce::File& source)
@@ -69,35 +75,63 @@ std::optional<juce::File> GeneratedFiles::addCopyOf (const juce::File& source)
             if (! writeTemporaryCopy (source, copy))
                 return std::nullopt;
 
-            ownCopies.push_back (copy);
+            ownCopies.push_back ({ copy });
             return copy;
         }
 
         // Another instance's temporary copy may vanish at any moment, so it is never shared.
-        const auto isOwn = std::ranges::find (ownCopies, copy) != ownCopies.end();
+        if (auto* own = findOwn (copy); (own != nullptr || isKept (copy)) && copy.hasIdenticalContentTo (source))
+        {
+            if (own != nullptr)
+                own->wasInUse = false;
 
-        if ((isOwn || isKept (copy)) && copy.hasIdenticalContentTo (source))
             return copy;
+        }
     }
 }
 
 void GeneratedFiles::keep (const juce::String& path)
 {
-    if (! juce::File::isAbsolutePath (path))
+    if (! namesCopy (path))
         return;
 
-    if (const juce::File file (path); file.getFileName().startsWith (copyPrefix))
-        markerOf (file).deleteFile();
+    const std::scoped_lock lock (mutex);
+    markerOf (path).deleteFile();
+
+    // The marker may be impossible to delete just now, and that must not cost the copy.
+    std::erase_if (ownCopies, [file = juce::File (path)] (const Copy& copy) { return copy.file == file; });
+}
+
+void GeneratedFiles::keepIfForeign (const juce::String& path)
+{
+    if (! namesCopy (path))
+        return;
+
+    const std::scoped_lock lock (mutex);
+
+    if (findOwn (path) == nullptr)
+        markerOf (path).deleteFile();
 }
 
 void GeneratedFiles::removeUnused (const juce::StringArray& pathsInUse)
 {
-    const auto isUnused = [&] (const juce::File& copy) { return ! pathsInUse.contains (copy.getFullPathName()); };
+    const auto isInUse = [&] (const Copy& copy) { return pathsInUse.contains (copy.file.getFullPathName()); };
+    const auto isReplaced = [&] (const Copy& copy) { return copy.wasInUse && ! isInUse (copy); };
     const std::scoped_lock lock (mutex);
 
-    for (const auto& copy : ownCopies)
-        if (isUnused (copy))
-            removeUnlessKept (copy);
+    for (auto& copy : ownCopies)
+    {
+        copy.wasInUse |= isInUse (copy);
 
-    std::erase_if (ownCopies, isUnused);
+        if (isReplaced (copy))
+            removeUnlessKept (copy.file);
+    }
+
+    std::erase_if (ownCopies, isReplaced);
+}
+
+GeneratedFiles::Copy* GeneratedFiles::findOwn (const juce::File& file)
+{
+    const auto found = std::ranges::find (ownCopies, file, &Copy::file);
+    return found != ownCopies.end() ? &*found : nullptr;
 }

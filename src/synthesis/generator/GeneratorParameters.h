@@ -3,6 +3,7 @@
 #include "core/VortanParameter.h"
 #include "synthesis/generator/IRGeneratorSnapshot.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 

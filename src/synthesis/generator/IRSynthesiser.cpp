@@ -4,6 +4,8 @@
 #include "engine/IRFilterState.h"
 #include "synthesis/generator/RoomEqualisation.h"
 
+#include <span>
+
 namespace
 {
 using Buffer = juce::AudioBuffer<float>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "synthesis/Callbacks.h"
 #include "synthesis/generator/GeneratedFiles.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -13,10 +14,11 @@ struct SavedResponse
     juce::File fileToLoad;                    ///< What a slot is to be given.
 };
 
-/** Writes a response as a 24-bit WAV file. After a failure the old file is as it was.
+/** Writes a response as a 24-bit WAV file. After a failure the old file is as it was; being stopped is one.
 
     A file that the user chose is loaded as it is. The default file is shared by every page and instance, so a copy
-    that nothing overwrites is loaded in its place. Any thread but the audio thread.
+    that nothing overwrites is loaded in its place. Such a copy cannot be chosen. Any thread but the audio thread.
 */
-SavedResponse saveResponse (const juce::AudioBuffer<float>&, double sampleRate, const juce::String& path,
-                            GeneratedFiles&);
+SavedResponse saveResponse (
+    const juce::AudioBuffer<float>&, double sampleRate, const juce::String& path, GeneratedFiles&,
+    const StopCheck& shouldStop = [] { return false; });

@@ -4,6 +4,8 @@
 #include "synthesis/generator/ResponseFile.h"
 #include "synthesis/pages/PageLayout.h"
 
+#include <algorithm>
+
 std::optional<int> ExportColumn::Options::getTargetSlot() const noexcept
 {
     const auto chosen = std::ranges::find (loadInSlot, true);

@@ -4,6 +4,8 @@
 #include "widgets/PathField.h"
 #include "widgets/SectionHeading.h"
 
+#include <array>
+#include <functional>
 #include <optional>
 
 /** The "EXPORT" section of a synthesis page: where a response goes, and the button that makes one. */

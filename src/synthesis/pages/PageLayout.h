@@ -10,6 +10,9 @@ inline constexpr int fieldHeight = 24;
 inline constexpr int toggleHeight = 22;
 inline constexpr float fontHeight = 14.0f;
 
+inline constexpr int titleY = 8;
+inline constexpr float titleFontHeight = 16.0f;
+
 // There are two rows of sections, each under its heading.
 inline constexpr int upperRowY = 31;
 inline constexpr int lowerRowY = 146;

@@ -14,9 +14,11 @@ SynthesisPage::SynthesisPage (Vyrmoth2AudioProcessor& owner, const juce::String&
 
 void SynthesisPage::paintOverChildren (juce::Graphics& g)
 {
+    using namespace synthesisLayout;
+
     g.setColour (Palette::pageText);
-    g.setFont (Fonts::bold (16.0f));
-    g.drawText (getTitle(), 0, 8, getWidth(), 14, juce::Justification::centred);
+    g.setFont (Fonts::bold (titleFontHeight));
+    g.drawText (getTitle(), 0, titleY, getWidth(), headingHeight, juce::Justification::centred);
 }
 
 void SynthesisPage::resized()
@@ -32,7 +34,13 @@ ResponseHandler SynthesisPage::createResponseHandler()
 {
     return [this, path = exportColumn.getOutputPath()] (const juce::AudioBuffer<float>& response, double sampleRate)
     {
-        lastSaved.store (saveResponse (response, sampleRate, path, processor.generatedFiles));
+        const StopCheck shouldStop = juce::Thread::currentThreadShouldExit;
+        const auto saved = saveResponse (response, sampleRate, path, processor.generatedFiles, shouldStop);
+
+        if (saved.result.failed() && shouldStop())
+            return;
+
+        lastSaved.store (saved);
         triggerAsyncUpdate();
     };
 }

@@ -4,6 +4,8 @@
 #include "synthesis/Callbacks.h"
 #include "synthesis/generator/ResponseFile.h"
 #include "synthesis/pages/ExportColumn.h"
+#include "widgets/Dialogs.h"
+#include "widgets/RoundedBox.h"
 
 class Vyrmoth2AudioProcessor;
 
@@ -20,7 +22,7 @@ protected:
     SynthesisPage (Vyrmoth2AudioProcessor&, const juce::String& title);
 
     /** A handler that saves a response under the path shown now, and then has the page load it or report the failure.
-        The derived page must stop the thread that calls it before it is destroyed itself.
+        It gives up when the thread that calls it is stopped, which the derived page must do before it is destroyed.
     */
     ResponseHandler createResponseHandler();
 

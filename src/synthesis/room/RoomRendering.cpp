@@ -3,6 +3,8 @@
 #include "synthesis/room/LateReverberator.h"
 #include "synthesis/room/RoomSimulation.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float silenceDecibels = -80.0f;
