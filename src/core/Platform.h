@@ -27,6 +27,11 @@ void reveal (const juce::File&);
 /** False where no window can be opened. Message thread only. */
 bool hasDisplay();
 
+/** A host may destroy its window, and ours with it, before the editor has closed. X11 would then end the process at
+    our next use of that window; after this call it does not. Message thread only.
+*/
+void tolerateLostWindows();
+
 /** Starts a thread, at the normal priority if the system refuses the one asked for. */
 inline bool startThread (juce::Thread& thread, juce::Thread::Priority priority = juce::Thread::Priority::normal)
 {

@@ -55,6 +55,8 @@ bool hasDisplay()
 {
     return true;
 }
+
+void tolerateLostWindows() {}
 } // namespace platform
 
 #endif

@@ -1,5 +1,6 @@
 #include "editor/Vyrmoth2ProcessorEditor.h"
 
+#include "core/Platform.h"
 #include "editor/BaseSize.h"
 #include "editor/Vyrmoth2PluginWindow.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
@@ -27,6 +28,8 @@ Vyrmoth2ProcessorEditor::Vyrmoth2ProcessorEditor (Vyrmoth2AudioProcessor& owner)
     : AudioProcessorEditor (owner), reverb (owner)
 {
     constexpr auto smallest = UserSettings::minUiScale, largest = UserSettings::maxUiScale;
+
+    platform::tolerateLostWindows();
 
     setLookAndFeel (&reverb.editorLookAndFeel);
     setOpaque (true);

@@ -127,6 +127,26 @@ TEST_P (Editor, TheHostHearsADragAsItHappensAndItsEndWhenTheEditorCloses)
                                                             { Kind::gestureEnd, wet } }));
 }
 
+// Besides careless hosts, this happens under VST2 whenever the editor is closed while a dialog is open.
+TEST_P (Editor, OutlivesTheHostsWindow)
+{
+    for (const auto withOpenGL : { false, true })
+    {
+        useOpenGL (withOpenGL);
+
+        const auto plugin = load();
+        host::HostWindow window (*plugin);
+        ASSERT_TRUE (settlesAt (*plugin, window, baseSize));
+        keepGraphicsDriverLoaded();
+
+        window.destroyEarly();
+        set (*plugin, { { "Wet", "-12" } });
+
+        // Long enough for the knob to be repainted.
+        EXPECT_TRUE (idleUntil (*plugin, [turns = 0]() mutable { return ++turns > 200; }));
+    }
+}
+
 TEST (ClapEditor, TheHostResizesItWithinItsLimitsAndShape)
 {
     host::HostedClap plugin (builtFile (Format::clap));

@@ -136,6 +136,13 @@ bool HostWindow::closeEditor()
     return native->findChildOf (native->window) == None;
 }
 
+void HostWindow::destroyEarly()
+{
+    plugin.onResizeRequest = nullptr;
+    XDestroyWindow (native->display.get(), std::exchange (native->window, None));
+    XSync (native->display.get(), False);
+}
+
 juce::Image HostWindow::capture() const
 {
     const auto destroy = [] (XImage* image) { XDestroyImage (image); };

@@ -30,6 +30,9 @@ public:
     /** Closes the editor, and returns whether it took its window with it. */
     bool closeEditor();
 
+    /** Destroys the window under the editor, which is still open. */
+    void destroyEarly();
+
     juce::Image capture() const;
 
     /** The events of each arrive together: between them the editor might look at the real, idle pointer. */

@@ -1,0 +1,31 @@
+// Apart from the rest of the Linux side because X11's macros clash with ordinary names.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+
+#include "core/Platform.h"
+
+#if JUCE_LINUX
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace platform
+{
+void tolerateLostWindows()
+{
+    // The usual error handler belongs to the whole process, and so to the host. This hook belongs to our own
+    // connection and goes with it; an error for which it returns false is dropped.
+    using Hook = Bool (*) (::Display*, XErrorEvent*, void*);
+    using SetHook = Hook (*) (::Display*, int errorCode, Hook);
+
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    juce::DynamicLibrary xlib ("libX11.so.6");
+    const auto setHook = reinterpret_cast<SetHook> (xlib.getFunction ("XESetWireToError"));
+
+    if (display == nullptr || setHook == nullptr)
+        return;
+
+    for (const auto errorCode : { BadWindow, BadDrawable })
+        setHook (display, errorCode, [] (::Display*, XErrorEvent*, void*) { return False; });
+}
+} // namespace platform
+
+#endif
