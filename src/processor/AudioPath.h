@@ -25,6 +25,7 @@ struct Vyrmoth2AudioProcessor::AudioPath
     PerSlot<Slot> slots;
     EffectChain effects;
     juce::uint64 blockCount = 0;
+    ConvolutionMode mode = ConvolutionMode::single; ///< Of the present block.
 
     /** The last block belonged to an offline render, and the host has not prepared since. */
     bool isRenderingOffline = false;

@@ -187,7 +187,7 @@ void Vyrmoth2AudioProcessor::routeThroughSlots (StereoBlock block)
 {
     using enum ConvolutionMode;
 
-    const auto mode = parameters.getConvolutionMode();
+    const auto mode = audioPath->mode = parameters.getConvolutionMode();
     const auto first = StereoBlock::of (audioPath->slots[0].buffer, block.getNumSamples());
     const auto second = StereoBlock::of (audioPath->slots[1].buffer, block.getNumSamples());
 

@@ -111,11 +111,19 @@ void Vyrmoth2AudioProcessor::loadSecondHalf()
     const auto half = std::exchange (loading->secondHalf, std::nullopt);
     requests.unlock();
 
-    if (half && loadEngine (1, half->content) && half->selectsTrueStereo)
-    {
-        auto& mode = *parameters.convolutionMode;
-        mode.setValueNotifyingHost (mode.convertTo0to1 ((float) ConvolutionMode::trueStereo));
-    }
+    if (! half || ! loadEngine (1, half->content) || ! half->selectsTrueStereo)
+        return;
+
+    // Once another file has been asked for, slot 1 no longer waits for this one and may be sounding again.
+    requests.lock();
+
+    if (! loading->slotsArePaired)
+        return;
+
+    auto& mode = *parameters.convolutionMode;
+    mode.setValue (mode.convertTo0to1 ((float) ConvolutionMode::trueStereo));
+    requests.unlock();
+    mode.sendValueChangedMessageToListeners (mode.getValue());
 }
 
 bool Vyrmoth2AudioProcessor::loadEngine (int slot, const AudioFileContent& content)

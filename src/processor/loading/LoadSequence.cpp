@@ -72,6 +72,10 @@ SlotLoadState Vyrmoth2AudioProcessor::takeLoadStep (int slot, SlotLoadState stat
             if (! isAtRest() || isWaitingForOtherSlot (slot))
                 break;
 
+            // A load that has just ended may have chosen another mode, which must not change in mid-fade.
+            if (audioPath->mode != parameters.getConvolutionMode())
+                break;
+
             fade.fadeIn();
             return fadingIn;
 
