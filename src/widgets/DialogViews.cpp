@@ -163,6 +163,9 @@ std::unique_ptr<DialogView> createDialogView (DialogRequest& request, juce::Comp
     if (! canShow)
         return nullptr;
 
+    if (owner == nullptr)
+        platform::tolerateLostWindows();
+
     if (isBox)
         return std::make_unique<MessageView> (request, owner);
 

@@ -127,7 +127,20 @@ TEST_P (Editor, TheHostHearsADragAsItHappensAndItsEndWhenTheEditorCloses)
                                                             { Kind::gestureEnd, wet } }));
 }
 
-// Besides careless hosts, this happens under VST2 whenever the editor is closed while a dialog is open.
+TEST_P (Editor, ClosesAtOnceWhileADialogIsOpenAndLeavesTheTimersRunning)
+{
+    const auto plugin = load();
+    host::HostWindow window (*plugin);
+
+    loadResponses (*plugin, file ("gone.wav"));
+    ASSERT_TRUE (settlesAt (*plugin, window, baseSize));
+    EXPECT_TRUE (waitUntil ([&] { return window.closeEditor(); }));
+
+    loadResponses (*plugin, writeAudio ("quad.wav", decayingNoise (4, 1000, 1), hostRate));
+    EXPECT_TRUE (
+        waitUntil ([&] { return plugin->getText (plugin->findParameter ("Convolution Mode")) == "TRUE STEREO"; }));
+}
+
 TEST_P (Editor, OutlivesTheHostsWindow)
 {
     for (const auto withOpenGL : { false, true })

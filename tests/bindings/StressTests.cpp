@@ -256,6 +256,19 @@ TEST_P (Stress, AnInstanceIsDestroyedDuringARenderOrAnExport)
     }
 }
 
+TEST_P (Stress, AnInstanceIsDestroyedWithItsEditorOpen)
+{
+    for (int round = 0; round < 4; ++round)
+    {
+        auto plugin = load();
+        host::HostWindow window (*plugin);
+        window.forgetPlugin();
+
+        juce::Thread::sleep (random.nextInt (100));
+        plugin.reset();
+    }
+}
+
 TEST_P (Stress, AnInstanceIsDestroyedWhileItAsksForAMissingFile)
 {
     // With another instance alive the message loop goes on, and would deliver whatever was left behind.

@@ -89,16 +89,16 @@ struct HostWindow::Native
     Time time = 0;
 };
 
-HostWindow::HostWindow (HostedPlugin& pluginToShow) : plugin (pluginToShow), native (std::make_unique<Native>())
+HostWindow::HostWindow (HostedPlugin& pluginToShow) : plugin (&pluginToShow), native (std::make_unique<Native>())
 {
-    const auto editorSize = plugin.openEditor (native->window);
+    const auto editorSize = plugin->openEditor (native->window);
 
     if (! editorSize)
         throw std::runtime_error ("The editor did not open");
 
     setSize (*editorSize);
 
-    plugin.onResizeRequest = [this] (WindowSize wanted)
+    plugin->onResizeRequest = [this] (WindowSize wanted)
     {
         setSize (wanted);
         return true;
@@ -107,8 +107,16 @@ HostWindow::HostWindow (HostedPlugin& pluginToShow) : plugin (pluginToShow), nat
 
 HostWindow::~HostWindow()
 {
-    plugin.closeEditor();
-    plugin.onResizeRequest = nullptr;
+    if (plugin != nullptr)
+    {
+        plugin->closeEditor();
+        forgetPlugin();
+    }
+}
+
+void HostWindow::forgetPlugin()
+{
+    std::exchange (plugin, nullptr)->onResizeRequest = nullptr;
 }
 
 void HostWindow::setSize (WindowSize newSize)
@@ -132,13 +140,13 @@ bool HostWindow::editorUsesOpenGL() const
 
 bool HostWindow::closeEditor()
 {
-    plugin.closeEditor();
+    plugin->closeEditor();
     return native->findChildOf (native->window) == None;
 }
 
 void HostWindow::destroyEarly()
 {
-    plugin.onResizeRequest = nullptr;
+    plugin->onResizeRequest = nullptr;
     XDestroyWindow (native->display.get(), std::exchange (native->window, None));
     XSync (native->display.get(), False);
 }

@@ -33,6 +33,9 @@ public:
     /** Destroys the window under the editor, which is still open. */
     void destroyEarly();
 
+    /** Leaves the editor open for good, so that the plug-in may be destroyed before this window. */
+    void forgetPlugin();
+
     juce::Image capture() const;
 
     /** The events of each arrive together: between them the editor might look at the real, idle pointer. */
@@ -43,7 +46,7 @@ public:
 private:
     struct Native;
 
-    HostedPlugin& plugin;
+    HostedPlugin* plugin;
     std::unique_ptr<Native> native;
     WindowSize size;
 };

@@ -56,7 +56,7 @@ HostedVst2::HostedVst2 (const juce::File& file) : library (file.getFullPathName(
 
 HostedVst2::~HostedVst2()
 {
-    closeEditor();
+    // Like some real hosts, this one does not close an open editor first.
     deactivate();
     dispatch (effClose);
 }
