@@ -23,8 +23,11 @@ void tolerateLostWindows()
     if (display == nullptr || setHook == nullptr)
         return;
 
-    for (const auto errorCode : { BadWindow, BadDrawable })
-        setHook (display, errorCode, [] (::Display*, XErrorEvent*, void*) { return False; });
+    // The window may also be another program's that had the focus. Whatever was to be made for it is missing too,
+    // so errors of any kind follow. The two left out are how a graphics driver learns that memory cannot be shared.
+    for (int errorCode = BadRequest; errorCode <= LastExtensionError; ++errorCode)
+        if (errorCode != BadRequest && errorCode != BadAccess)
+            setHook (display, errorCode, [] (::Display*, XErrorEvent*, void*) { return False; });
 }
 } // namespace platform
 

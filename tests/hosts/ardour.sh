@@ -50,7 +50,7 @@ make_session() {
 export_session() {
     local patience status killed=137
 
-    for patience in 15 15 15 30 30 60; do
+    for patience in 15 15 15 15 15 15 30 30 30 60; do
         status=0
         quietly ardour7-export -b float -s 48000 -o "$work/export.wav" "$work/session" session || status=$?
         ((status == killed)) || break
