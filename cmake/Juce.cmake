@@ -26,7 +26,7 @@ target_compile_definitions(vyrmoth_juce PRIVATE
 
 target_compile_definitions(vyrmoth_juce INTERFACE $<TARGET_PROPERTY:vyrmoth_juce,COMPILE_DEFINITIONS>)
 target_include_directories(vyrmoth_juce SYSTEM INTERFACE $<TARGET_PROPERTY:vyrmoth_juce,INCLUDE_DIRECTORIES>)
-target_compile_options(vyrmoth_juce PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/bigobj,-w>)
+target_compile_options(vyrmoth_juce PRIVATE -w)
 
 if(NOT VYRMOTH_JUCE_DIR)
     # The packaged JUCE uses the system's codecs; JUCE's own release bundles them.

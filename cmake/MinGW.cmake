@@ -5,6 +5,5 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_CXX_FLAGS_INIT -Wa,-mbig-obj)
 
 file(GLOB JUCE_DIR /usr/lib/*/cmake/JUCE-*)

@@ -4,14 +4,9 @@ add_library(vyrmoth_options INTERFACE)
 target_include_directories(vyrmoth_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(vyrmoth_options INTERFACE VYRMOTH_VERSION="${PROJECT_VERSION}")
 target_link_libraries(vyrmoth_options INTERFACE vyrmoth_juce)
-
-if(MSVC)
-    target_compile_options(vyrmoth_options INTERFACE /W4 /utf-8 $<$<BOOL:${VYRMOTH_WARNINGS_AS_ERRORS}>:/WX>)
-else()
-    target_compile_options(vyrmoth_options INTERFACE
-        -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers
-        $<$<BOOL:${VYRMOTH_WARNINGS_AS_ERRORS}>:-Werror>)
-endif()
+target_compile_options(vyrmoth_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers
+    $<$<BOOL:${VYRMOTH_WARNINGS_AS_ERRORS}>:-Werror>)
 
 # Parsing JUCE's headers is most of the time that a source file takes to compile.
 set(VYRMOTH_PRECOMPILED_HEADERS
@@ -29,12 +24,6 @@ endfunction()
 # vyrmoth_add_library(FOLDER STATIC|OBJECT [libraries...]) makes vyrmoth_FOLDER of the sources below FOLDER.
 function(vyrmoth_add_library folder type)
     vyrmoth_find_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
-
-    if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-        file(CONFIGURE OUTPUT ${sources} CONTENT "")
-    endif()
-
     add_library(vyrmoth_${folder} ${type} ${sources})
     target_link_libraries(vyrmoth_${folder} PUBLIC vyrmoth_options ${ARGN})
 

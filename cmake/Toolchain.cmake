@@ -1,5 +1,15 @@
 # Compiler and linker settings that every target shares.
 
+if(MSVC)
+    message(FATAL_ERROR "The convolution kernels use GCC's vector extensions. On Windows, build with MinGW-w64.")
+endif()
+
+if(MINGW)
+    # JUCE's modules have more sections than a plain object file holds, and a host has no MinGW runtime to load.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wa,-mbig-obj>)
+    add_link_options(-static)
+endif()
+
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
@@ -17,7 +27,7 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 find_program(CCACHE_PROGRAM ccache)
 
-if(CCACHE_PROGRAM AND NOT MSVC)
+if(CCACHE_PROGRAM)
     # These settings let ccache work with precompiled headers and share results between checkouts.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
