@@ -13,7 +13,6 @@ test_packages=("${display_packages[@]}" sox)
 
 bench_packages=("${display_packages[@]}" libzita-convolver-dev)
 
-artwork_packages=(pngquant) # only to redraw the pictures, with the build target "artwork"
 picture_packages=(pngquant)
 
 format_packages=(clang-format)
