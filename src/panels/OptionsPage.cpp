@@ -5,6 +5,9 @@
 #include "widgets/Palette.h"
 #include "widgets/SectionHeading.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 constexpr int headingHeight = 14;
@@ -51,8 +54,13 @@ void OptionsPage::showOptions()
 void OptionsPage::saveSettings()
 {
     if (! processor.saveGlobalSettings())
-        dialogs.report ("Problem saving Settings", "The change holds for now, but could not be written to "
-                                                       + GlobalSettings::getProductSettingsFile().getFullPathName());
+        reportFailedSave ("The change holds for now, but will not be remembered.");
+}
+
+void OptionsPage::reportFailedSave (const juce::String& consequence)
+{
+    const auto path = GlobalSettings::getProductSettingsFile().getFullPathName();
+    dialogs.report ("Problem saving Settings", "Could not write " + path + "\n\n" + consequence);
 }
 
 //==============================================================================

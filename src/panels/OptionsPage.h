@@ -4,6 +4,10 @@
 #include "widgets/RoundedBox.h"
 #include "widgets/VortanBox.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class Vyrmoth2AudioProcessor;
 
 /** What the export page and the settings page share: a titled panel of headings, toggles and boxes, each bound to an
@@ -62,6 +66,7 @@ protected:
 
     /** Writes the settings file, and tells the user if that fails. */
     void saveSettings();
+    void reportFailedSave (const juce::String& consequence);
 
     Vyrmoth2AudioProcessor& processor;
     Dialogs dialogs { *this };

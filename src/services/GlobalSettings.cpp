@@ -8,6 +8,7 @@
 
 namespace
 {
+constexpr auto customSamplesPathKey = "CustomSamplesPath";
 constexpr auto makerRootTag = "QUERNSTONE_GLOBAL_SETTINGS";
 constexpr auto productRootTag = "Vyrmoth2_GLOBAL_SETTINGS";
 
@@ -192,6 +193,13 @@ juce::String GlobalSettings::getCustomSamplesPath()
         setProductString (customSamplesPathKey, first, true);
 
     return first;
+}
+
+bool GlobalSettings::saveCustomSamplesPath (const juce::String& path)
+{
+    loadProductSettings();
+    setProductString (customSamplesPathKey, path);
+    return saveProductSettings();
 }
 
 juce::File GlobalSettings::getSamplesFolder()

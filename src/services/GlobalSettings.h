@@ -21,8 +21,6 @@ inline constexpr auto notifications = "VZ-pn1"; ///< On when absent.
 class GlobalSettings
 {
 public:
-    static constexpr auto customSamplesPathKey = "CustomSamplesPath";
-
     /** Reads the file again. One that is missing or malformed gives a tree without attributes. */
     const juce::XmlElement& loadMakerSettings();
     bool saveMakerSettings();
@@ -59,6 +57,9 @@ public:
 
     /** The user's own choice of a folder for the banks, read afresh; empty when there is none. */
     juce::String getCustomSamplesPath();
+
+    /** Moves every instance to that folder at once. No instance holds a copy that a later save could bring back. */
+    [[nodiscard]] bool saveCustomSamplesPath (const juce::String&);
 
     /** The folder that holds the banks: the custom one, which is never created, or else the default one, which is. */
     juce::File getSamplesFolder();

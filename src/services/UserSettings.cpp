@@ -45,7 +45,6 @@ void forEachProductKey (auto& s, auto&& key)
     key ("BrowserBankSize", s.browserBankSize, between (1, maxListWidth));
     key ("BrowserCategorySize", s.browserCategorySize, between (1, maxListWidth));
     key ("BrowserLayout", s.browserLayout);
-    key (GlobalSettings::customSamplesPathKey, s.customSamplesPath);
 
     for (size_t i = 0; i < s.customSearchPaths.size(); ++i)
         key ("CustomSearchPath" + juce::String (i + 1), s.customSearchPaths[i]);

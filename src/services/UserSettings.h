@@ -101,7 +101,6 @@ struct UserSettings
     int browserBankSize = 154;     ///< Width in pixels.
     int browserCategorySize = 154; ///< Width in pixels.
     juce::String browserLayout;    ///< The preset table's header, in TableHeaderComponent's text form.
-    juce::String customSamplesPath;
 
     ExportSettings exportSettings;
 };

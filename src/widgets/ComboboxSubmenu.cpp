@@ -5,6 +5,9 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vortan
 {
 namespace

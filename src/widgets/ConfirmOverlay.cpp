@@ -2,6 +2,8 @@
 
 #include "widgets/Palette.h"
 
+#include <utility>
+
 ConfirmOverlay::ConfirmOverlay (const juce::String& title, const juce::String& message,
                                 std::function<void (Result)> callbackToUse, const juce::String& firstButtonText,
                                 const juce::String& secondButtonText, const juce::String& checkBoxText)

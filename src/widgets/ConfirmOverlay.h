@@ -2,6 +2,8 @@
 
 #include "widgets/OverlayCard.h"
 
+#include <functional>
+
 /** A question with two answers and a check box, on a card over a dimmed parent. Only its buttons dismiss it.
 
     The owner holds it, adds it to a parent at the parent's full size, and releases it from the callback.

@@ -1,5 +1,7 @@
 #include "widgets/DialogRequest.h"
 
+#include <utility>
+
 namespace
 {
 juce::Array<DialogRequest*, juce::CriticalSection>& getRegistry()

@@ -2,6 +2,9 @@
 
 #include "widgets/Dialogs.h"
 
+#include <functional>
+#include <memory>
+
 enum class DialogKind
 {
     message,

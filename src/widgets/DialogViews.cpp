@@ -7,6 +7,8 @@
 #include "widgets/OverlayHost.h"
 #include "widgets/Palette.h"
 
+#include <vector>
+
 namespace
 {
 class MessageView : public DialogView

@@ -2,6 +2,9 @@
 
 #include "widgets/DialogViews.h"
 
+#include <algorithm>
+#include <utility>
+
 Dialogs::Dialogs (juce::Component& ownerComponent) : owner (&ownerComponent) {}
 
 Dialogs::Dialogs() = default;

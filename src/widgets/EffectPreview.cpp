@@ -2,6 +2,8 @@
 
 #include "widgets/Palette.h"
 
+#include <utility>
+
 EffectPreview::EffectPreview()
 {
     // It lies on a tab, which must stay clickable under it.

@@ -2,6 +2,8 @@
 
 #include "widgets/InternalFadeAudioThumbnailComponent.h"
 
+#include <cmath>
+
 namespace vortan
 {
 namespace
@@ -33,10 +35,9 @@ void FadeAudioThumbnailComponent::setBuffer (const juce::AudioBuffer<float>& sou
     placePlayhead();
 }
 
-void FadeAudioThumbnailComponent::setFadeParameters (float fadeIn, float fadeInCurve, float fadeOut, float fadeOutCurve,
-                                                     float curveRange)
+void FadeAudioThumbnailComponent::setFadeParameters (float fadeIn, float fadeInCurve, float fadeOut, float fadeOutCurve)
 {
-    internalThumbnail->setFades ({ fadeIn, fadeInCurve, fadeOut, fadeOutCurve, curveRange });
+    internalThumbnail->setFades ({ fadeIn, fadeInCurve, fadeOut, fadeOutCurve });
 }
 
 void FadeAudioThumbnailComponent::setShowFades (bool shouldShow)

@@ -3,6 +3,8 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
 namespace vortan
 {
 class InternalFadeAudioThumbnailComponent;
@@ -18,10 +20,9 @@ public:
 
     /** Shows a response, scaled by a gain. Fewer than two samples clear the waveform. Keeps no reference. */
     void setBuffer (const juce::AudioBuffer<float>&, double sampleRate, float gain);
-    int getLengthInSamples() const noexcept { return lengthInSamples; }
 
     /** The values mean what they do in FadeParameters. Repaints only if one has changed. */
-    void setFadeParameters (float fadeIn, float fadeInCurve, float fadeOut, float fadeOutCurve, float curveRange = 80);
+    void setFadeParameters (float fadeIn, float fadeInCurve, float fadeOut, float fadeOutCurve);
     void setShowFades (bool);
     void setFadeColour (juce::Colour);
 

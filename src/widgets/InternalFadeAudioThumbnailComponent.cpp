@@ -4,6 +4,8 @@
 #include "engine/FadeParameters.h"
 #include "widgets/Palette.h"
 
+#include <utility>
+
 namespace vortan
 {
 namespace
@@ -97,7 +99,7 @@ void InternalFadeAudioThumbnailComponent::paintFade (juce::Graphics& g, float le
     if (numColumns <= 0)
         return;
 
-    FadeCurve gains (FadeParameters::curveMidpointGain (curve, fades.curveRange), numColumns);
+    FadeCurve gains (FadeParameters::curveMidpointGain (curve, FadeParameters::defaultCurveRange), numColumns);
     juce::Path path;
     auto started = false;
 

@@ -10,7 +10,7 @@ class InternalFadeAudioThumbnailComponent : public juce::Component
 public:
     struct Fades
     {
-        float fadeIn = 0.0f, fadeInCurve = 0.5f, fadeOut = 1.0f, fadeOutCurve = 0.5f, curveRange = 80.0f;
+        float fadeIn = 0.0f, fadeInCurve = 0.5f, fadeOut = 1.0f, fadeOutCurve = 0.5f;
 
         bool operator== (const Fades&) const = default;
     };

@@ -4,6 +4,9 @@
 #include "widgets/OverlayHost.h"
 #include "widgets/Palette.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vortan
 {
 namespace

@@ -2,6 +2,9 @@
 
 #include "widgets/VortanKnob.h"
 
+#include <functional>
+#include <optional>
+
 namespace vortan
 {
 /** A rounded bubble under a knob, which fades in and out. */

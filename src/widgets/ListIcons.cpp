@@ -1,6 +1,9 @@
 #include "widgets/ListIcons.h"
 
+#include <array>
+#include <cmath>
 #include <span>
+#include <utility>
 
 namespace
 {

@@ -4,6 +4,8 @@
 #include "widgets/ListIcons.h"
 #include "widgets/Palette.h"
 
+#include <map>
+
 namespace
 {
 /** Columns after this one have no divider at their right. */

@@ -2,6 +2,9 @@
 
 #include "widgets/Palette.h"
 
+#include <algorithm>
+#include <utility>
+
 LoadingProgress::LoadingProgress()
 {
     setInterceptsMouseClicks (false, false);

@@ -8,8 +8,7 @@ class LoadingProgress : public juce::Component
 public:
     LoadingProgress();
 
-    /** From 0 to 1. Call it on every refresh: repeating a value below 1 moves a marker to and fro, as a sign of life.
-     */
+    /** From 0 to 1. Repeating a value below 1 moves a marker to and fro, as a sign of life. */
     void setProgress (double);
 
     void paint (juce::Graphics&) override;

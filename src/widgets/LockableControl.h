@@ -4,6 +4,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <memory>
+
 namespace vortan
 {
 /** The action messages of the lock menu. They name no sender: the receiver reads the state of every control. */

@@ -2,6 +2,8 @@
 
 #include "widgets/OverlayCard.h"
 
+#include <functional>
+
 /** A message or a question on a card, with "OK" and perhaps "Cancel". Return and Escape answer it too. */
 class MessageOverlay : public juce::Component
 {

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
 /** The light card of a question or a message: a title and a text, above a row of buttons that its owner adds.
     Buttons and check boxes on it are drawn in the card's own style.
 */

@@ -7,7 +7,6 @@ namespace Palette
 {
 // Surfaces, from the window up.
 inline const juce::Colour window { 0xff1c1d1c };
-inline const juce::Colour headerStrip { 0xff252628 };
 inline const juce::Colour panel { 0xff1e2020 }; ///< The boxes of a slot.
 inline const juce::Colour page { 0xff202c39 };  ///< The panels of a page.
 inline const juce::Colour field { 0xff18191a }; ///< Sunk into a page, behind a text field or a combo box.

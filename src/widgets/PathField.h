@@ -3,6 +3,8 @@
 #include "widgets/Dialogs.h"
 #include "widgets/RoundedBox.h"
 
+#include <functional>
+
 /** A framed text field for a path, with a ". . ." button at its right that opens a chooser.
 
     A path is taken on Return, on leaving the field or from the chooser, never half typed. Escape drops the typing.

@@ -12,11 +12,6 @@ RoundedBox::RoundedBox()
 
 RoundedBox::RoundedBox (Style style) : RoundedBox()
 {
-    setStyle (style);
-}
-
-void RoundedBox::setStyle (Style style)
-{
     if (style == Style::field)
         setColours (Palette::outline, Palette::faintOutline, Palette::field);
     else

@@ -19,7 +19,6 @@ public:
     RoundedBox();
     explicit RoundedBox (Style);
 
-    void setStyle (Style);
     void setColours (juce::Colour innerOutline, juce::Colour outerOutline, juce::Colour fill);
     void setCornerSize (int);
 

@@ -2,6 +2,10 @@
 
 #include "widgets/SpectrumAnalyser.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 namespace
 {
 constexpr int refreshMs = 70;

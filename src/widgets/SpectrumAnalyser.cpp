@@ -1,5 +1,8 @@
 #include "widgets/SpectrumAnalyser.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 constexpr float decay = 0.707f;

@@ -3,6 +3,9 @@
 #include "core/Gesture.h"
 #include "widgets/Artwork.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vortan
 {
 namespace
@@ -61,14 +64,6 @@ void VortanBox::setup (juce::RangedAudioParameter* newParameter, int x, int y, i
     updateFromParameter();
 }
 
-void VortanBox::addListeners (juce::ComboBox::Listener* boxListener, juce::ActionListener* actionListener)
-{
-    if (boxListener != nullptr)
-        addListener (boxListener);
-
-    addActionListener (actionListener);
-}
-
 void VortanBox::addItemWithIcon (const juce::String& text, int itemId, const juce::Image& icon)
 {
     if (text.isEmpty() || itemId == 0)
@@ -99,11 +94,6 @@ void VortanBox::setArrowIcon()
 }
 
 //==============================================================================
-float VortanBox::getNormalisedSelection() const
-{
-    return getParameter() != nullptr ? getParameter()->convertTo0to1 ((float) (getSelectedId() - 1)) : 0.0f;
-}
-
 void VortanBox::updateFromParameter()
 {
     if (getParameter() == nullptr || isPopupActive() || isTimerRunning (holdSelection))
@@ -121,7 +111,7 @@ void VortanBox::handleAsyncUpdate()
     if (getParameter() != nullptr && getSelectedId() != 0)
     {
         lastShownId = getSelectedId();
-        setValueAsGesture (*getParameter(), getNormalisedSelection());
+        setValueAsGesture (*getParameter(), getParameter()->convertTo0to1 ((float) (lastShownId - 1)));
     }
 
     juce::ComboBox::handleAsyncUpdate();

@@ -2,6 +2,9 @@
 
 #include "widgets/LockableControl.h"
 
+#include <map>
+#include <memory>
+
 namespace vortan
 {
 /** A combo box for a choice parameter, or for any other choice. It draws no frame of its own.
@@ -18,9 +21,6 @@ public:
     /** Call after adding the items. The parameter may be nullptr. */
     void setup (juce::RangedAudioParameter*, int x, int y, int width, int height);
 
-    /** Either may be nullptr. */
-    void addListeners (juce::ComboBox::Listener*, juce::ActionListener*);
-
     /** Adds an item with a picture, which may be null. A box that has pictures shows them in place of its text. */
     void addItemWithIcon (const juce::String& text, int itemId, const juce::Image& icon = {});
 
@@ -33,9 +33,6 @@ public:
     /** Step to the neighbouring enabled item, wrapping round. A burst of steps moves by two items at most. */
     void selectPreviousItem() { step (-1); }
     void selectNextItem() { step (1); }
-
-    /** The parameter's normalised value for the selected item, or 0 without a parameter. */
-    float getNormalisedSelection() const;
 
     void updateFromParameter() override;
 

@@ -29,37 +29,18 @@ void VortanButton::setup (juce::RangedAudioParameter* newParameter, const juce::
     updateFromParameter();
 }
 
-void VortanButton::setupWithImages (const juce::Image& normal, const juce::Image& pressed, int x, int y,
-                                    Listener* listener)
+void VortanButton::setupWithImages (const juce::Image& normal, const juce::Image& pressed, int x, int y)
 {
     setClickingTogglesState (false);
     place (normal, pressed, { x, y });
-    addListeners (listener, nullptr);
 }
 
 void VortanButton::place (const juce::Image& normal, const juce::Image& toggled, juce::Point<int> position)
 {
     normalImage = normal;
     toggledImage = toggled;
-    setTopLeftPosition (position);
-    setImageScale (imageScale);
+    setBounds ((normal.getBounds() / artwork::pixelsPerUnit).withPosition (position));
     repaint();
-}
-
-void VortanButton::setImageScale (int divisor)
-{
-    imageScale = divisor >= 1 && divisor <= 3 ? divisor : 1;
-
-    if (normalImage.isValid())
-        setSize (normalImage.getWidth() / imageScale, normalImage.getHeight() / imageScale);
-}
-
-void VortanButton::addListeners (Listener* buttonListener, juce::ActionListener* actionListener)
-{
-    if (buttonListener != nullptr)
-        addListener (buttonListener);
-
-    addActionListener (actionListener);
 }
 
 void VortanButton::updateFromParameter()

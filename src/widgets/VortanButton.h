@@ -4,7 +4,7 @@
 
 namespace vortan
 {
-/** A button drawn from two pictures. It clicks when pressed, not when released. */
+/** A button drawn from two pictures of twice its size. It clicks when pressed, not when released. */
 class VortanButton : public juce::Button, public LockableControl, private juce::Timer
 {
 public:
@@ -18,13 +18,7 @@ public:
     /** Makes it a momentary button, which shows the second picture briefly when pressed.
         Without pictures it is an invisible click area, which the caller sizes.
     */
-    void setupWithImages (const juce::Image& normal, const juce::Image& pressed, int x, int y, Listener* = nullptr);
-
-    /** Resizes the button to its picture's size over a divisor of 1 to 3. It starts at 2, as the artwork needs. */
-    void setImageScale (int divisor);
-
-    /** Either may be nullptr. */
-    void addListeners (Listener*, juce::ActionListener*);
+    void setupWithImages (const juce::Image& normal, const juce::Image& pressed, int x, int y);
 
     void updateFromParameter() override;
 
@@ -44,7 +38,6 @@ private:
     void place (const juce::Image& normal, const juce::Image& toggled, juce::Point<int> position);
 
     juce::Image normalImage, toggledImage;
-    int imageScale = 2;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VortanButton)
 };

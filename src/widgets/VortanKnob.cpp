@@ -3,6 +3,10 @@
 #include "widgets/Artwork.h"
 #include "widgets/KnobBubbles.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace vortan
 {
 namespace
@@ -45,14 +49,6 @@ void VortanKnob::setup (juce::RangedAudioParameter* newParameter, const juce::Im
     setBounds (x, y, filmStrip.getWidth() / artwork::pixelsPerUnit,
                filmStrip.getHeight() / numFrames / artwork::pixelsPerUnit);
     repaint();
-}
-
-void VortanKnob::addListeners (juce::Slider::Listener* sliderListener, juce::ActionListener* actionListener)
-{
-    if (sliderListener != nullptr)
-        addListener (sliderListener);
-
-    addActionListener (actionListener);
 }
 
 void VortanKnob::updateFromParameter()

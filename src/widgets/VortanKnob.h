@@ -3,6 +3,7 @@
 #include "core/Gesture.h"
 #include "widgets/LockableControl.h"
 
+#include <memory>
 #include <optional>
 
 namespace vortan
@@ -24,9 +25,6 @@ public:
         @param filmStrip  Frames of equal height, stacked vertically, at twice the size of the knob.
     */
     void setup (juce::RangedAudioParameter* parameter, const juce::Image& filmStrip, int numFrames, int x, int y);
-
-    /** Either may be nullptr. */
-    void addListeners (juce::Slider::Listener*, juce::ActionListener*);
 
     /** For a knob whose captions already name its positions. */
     void setBubbleHidden() noexcept { bubbleHidden = true; }

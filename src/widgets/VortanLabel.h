@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 /** A label that can be clicked. */
 class VortanLabel : public juce::Label
 {

@@ -5,6 +5,8 @@
 #include "widgets/OverlayHost.h"
 #include "widgets/Palette.h"
 
+#include <algorithm>
+
 namespace vortan
 {
 namespace

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <utility>
+
 namespace vortan
 {
 /** The editor's drawing style: flat and light grey, with dark text in Open Sans.

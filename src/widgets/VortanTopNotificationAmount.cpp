@@ -3,6 +3,8 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <utility>
+
 namespace vortan
 {
 VortanTopNotificationAmount::VortanTopNotificationAmount()

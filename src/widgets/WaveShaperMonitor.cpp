@@ -3,6 +3,8 @@
 #include "core/ShapingCurve.h"
 #include "widgets/Palette.h"
 
+#include <utility>
+
 void WaveShaperMonitor::updateCurve (float newShape, float newCeiling)
 {
     if (newShape == shape && newCeiling == ceiling)

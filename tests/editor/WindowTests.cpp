@@ -173,7 +173,7 @@ TEST_F (Window, TheSettingsPageReachesTheKnobsThePresetBoxAndTheLockButton)
 {
     const auto elsewhere = test::file ("banks/Mine/Only.vzp");
     processor.createStateXml().writeTo (elsewhere);
-    processor.settings.customSamplesPath = test::file ("banks").getFullPathName();
+    ASSERT_TRUE (processor.globalSettings.saveCustomSamplesPath (test::file ("banks").getFullPathName()));
 
     click ("Lock all parameters and load IR only");
     EXPECT_TRUE (test::Rig().processor.settings.loadIRonly);

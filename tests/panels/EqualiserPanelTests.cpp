@@ -35,7 +35,10 @@ struct EqualiserPanel : PanelFixture
         panel.updateFromParameters();
     }
 
-    juce::Component& handle (std::size_t band) { return test::find<FilterGraph> (panel).getHandle (band); }
+    juce::Component& handle (std::size_t band)
+    {
+        return *test::find<FilterGraph> (panel).getChildComponent ((int) band);
+    }
     vortan::VortanParameterFloat& frequency (std::size_t band) const { return *slot.eq[eq::frequencyIndex (band)]; }
     vortan::VortanParameterFloat& gain (std::size_t band) const { return *slot.eq[eq::gainIndex (band)]; }
     vortan::VortanParameterFloat& q (std::size_t band) const { return *slot.eq[eq::qIndex (band)]; }
@@ -136,7 +139,10 @@ TEST_F (EqualiserPanel, ShowsModulatedValuesButNeverWritesThemIntoTheParameters)
     EXPECT_LE (handle (1).getBounds().getCentre().getDistanceFrom (pointOf (60.0f, 0.0f)), 1);
     EXPECT_TRUE (panel.getLocalBounds().contains (handle (0).getBounds().getCentre()));
 
+    // The LFO goes on between the press and the drag, and during the drag.
     user.press (handle (1));
+    modulated[eq::frequencyIndex (1)] = 62.0f;
+    panel.updateFromModulatedValues (modulated);
     user.dragBy ({ 0, -30 });
     const auto held = handle (1).getBounds();
     panel.updateFromModulatedValues (modulated);

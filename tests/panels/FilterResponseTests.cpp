@@ -29,32 +29,23 @@ TEST (BiquadCoefficients, HasTheTextbookGainsAtZeroTheCutoffAndNyquist)
 {
     using enum BiquadCoefficients::Type;
     constexpr auto none = -100.0;
-    constexpr auto shelfCorner = 9.255; // 10 log ((1 + V^2) / 2) for 12 dB.
 
     const struct
     {
         BiquadCoefficients::Type type;
-        double q, gainDb;
+        double q;
         std::array<double, 3> expectedDb;
     } cases[] = {
-        { lowPass, 2.0, 0.0, { 0.0, 6.021, none } },
-        { lowPass, 50.0, 0.0, { 0.0, 20.0, none } },
-        { highPass, 0.0, 0.0, { none, -20.0, 0.0 } },
-        { bandPass, 4.0, 0.0, { none, 0.0, none } },
-        { notch, 4.0, 0.0, { 0.0, none, 0.0 } },
-        { peak, 1.0, 9.0, { 0.0, 9.0, 0.0 } },
-        { peak, 1.0, -9.0, { 0.0, -9.0, 0.0 } },
-        { lowShelf, 5.0, 12.0, { 12.0, shelfCorner, 0.0 } },
-        { lowShelf, 5.0, -12.0, { -12.0, -shelfCorner, 0.0 } },
-        { highShelf, 5.0, 12.0, { 0.0, shelfCorner, 12.0 } },
-        { highShelf, 5.0, -12.0, { 0.0, -shelfCorner, -12.0 } },
+        { lowPass, 2.0, { 0.0, 6.021, none } },  { lowPass, 50.0, { 0.0, 20.0, none } },
+        { highPass, 0.0, { none, -20.0, 0.0 } }, { bandPass, 4.0, { none, 0.0, none } },
+        { notch, 4.0, { 0.0, none, 0.0 } },
     };
 
     constexpr std::array frequencies { 0.0, 0.1, 0.5 };
 
     for (const auto& c : cases)
     {
-        const auto response = BiquadCoefficients { c.type, frequencies[1], c.q, c.gainDb }.calculate();
+        const auto response = BiquadCoefficients { c.type, frequencies[1], c.q }.calculate();
 
         for (std::size_t i = 0; i < frequencies.size(); ++i)
             EXPECT_NEAR (response.getMagnitudeDb (frequencies[i] * curveSampleRate), c.expectedDb[i], 0.01)

@@ -97,7 +97,8 @@ TEST_F (LfoBox, AClickOffersTheShapesAndAChoiceOutlastsAStaleValue)
     EXPECT_TRUE (test::menuItem ({ "Sine" }).isTicked);
     EXPECT_FALSE (test::menuItem ({ "Square" }).isTicked);
 
-    test::chooseMenuItem ({ "Square" });
+    // No messages run in between, or on a busy machine the box's patience might run out first.
+    test::openDialog().chooseItem (test::menuItem ({ "Square" }));
     box->setShapeAndPhase (0, 0.0f);
     EXPECT_EQ (box->getShape(), 4);
 

@@ -38,6 +38,7 @@ TEST_F (RoutingPage, ShowsWhatEachModeUses)
     {
         SCOPED_TRACE (mode);
         page.setMode (mode);
+        test::saveSnapshot (window, "routing-" + juce::String (mode));
 
         for (const auto* title : { "IR 2", "Balance 2", "Mix 2", "Output 2" })
             EXPECT_EQ (shows (title), modes[mode].secondSlot) << title;

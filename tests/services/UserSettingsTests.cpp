@@ -39,7 +39,6 @@ std::vector<Key> getProductKeys()
              { "BrowserBankSize", "154", "200", HOLDS (s.browserBankSize == 200) },
              { "BrowserCategorySize", "154", "90", HOLDS (s.browserCategorySize == 90) },
              { "BrowserLayout", "", "<A b=\"1\"/>\n", HOLDS (s.browserLayout == "<A b=\"1\"/>\n") },
-             { "CustomSamplesPath", "", "/a||/b", HOLDS (s.customSamplesPath == "/a||/b") },
              { "CustomSearchPath1", "", "/a", HOLDS (s.customSearchPaths[0].load() == "/a") },
              { "CustomSearchPath2", "", "/a", HOLDS (s.customSearchPaths[1].load() == "/a") },
              { "CustomSearchPath3", "", "/a", HOLDS (s.customSearchPaths[2].load() == "/a") },

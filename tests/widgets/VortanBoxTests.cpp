@@ -11,7 +11,7 @@ struct Box : ControlFixture
         window.addAndMakeVisible (box);
         box.addItemList (mode.choices, 1);
         box.setup (&mode, 100, 100, 100, 22);
-        box.addListeners (nullptr, this);
+        box.addActionListener (this);
         box.onChange = [this] { modesAtChanges.push_back (mode.getIndex()); };
     }
 

@@ -10,7 +10,7 @@ struct Button : ControlFixture
     Button()
     {
         window.addAndMakeVisible (button);
-        button.addListeners (nullptr, this);
+        button.addActionListener (this);
         button.onClick = [this] { powerAtClicks.push_back (power.get()); };
     }
 
@@ -98,11 +98,5 @@ TEST_F (Button, SizeFollowsItsPicture)
 {
     button.setupWithImages ({ juce::Image::ARGB, 120, 60, true }, {}, 10, 10);
     EXPECT_EQ (button.getBounds().toString(), "10 10 60 30");
-
-    for (const auto& [divisor, width] : { std::pair { 3, 40 }, { 0, 120 }, { 4, 120 } })
-    {
-        button.setImageScale (divisor);
-        EXPECT_EQ (button.getWidth(), width);
-    }
 }
 } // namespace

@@ -14,7 +14,7 @@ struct Knob : ControlFixture
     {
         window.addAndMakeVisible (*knob);
         bind (&level);
-        knob->addListeners (nullptr, this);
+        knob->addActionListener (this);
     }
 
     void bind (juce::RangedAudioParameter* parameter)

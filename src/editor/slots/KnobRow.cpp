@@ -1,8 +1,8 @@
 #include "editor/slots/KnobRow.h"
 
 #include "editor/BaseSize.h"
-#include "panels/routing/Connectors.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "widgets/FadeLink.h"
 #include "widgets/Palette.h"
 #include "widgets/VerticalSeparator.h"
 

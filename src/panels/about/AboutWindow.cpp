@@ -5,6 +5,8 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr int cardWidth = 240;

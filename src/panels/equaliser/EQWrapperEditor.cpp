@@ -2,6 +2,8 @@
 
 #include "widgets/Artwork.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float maxGainDb = 24.0f;
@@ -50,8 +52,6 @@ EQWrapperEditor::EQWrapperEditor() : graph (*this, bandLimits)
     addChildComponent (enableButton); // Above the overlay, so that it can switch the equaliser back on.
 }
 
-EQWrapperEditor::~EQWrapperEditor() = default;
-
 void EQWrapperEditor::attachParameters (const Parameters& parametersToUse, juce::RangedAudioParameter& enable,
                                         juce::ActionListener* lockListener)
 {
@@ -60,7 +60,7 @@ void EQWrapperEditor::attachParameters (const Parameters& parametersToUse, juce:
     using enum artwork::Picture;
     enableButton.setup (&enable, artwork::getImage (powerOff), artwork::getImage (powerOn), 3, 1);
     enableButton.removeAllActionListeners();
-    enableButton.addListeners (nullptr, lockListener);
+    enableButton.addActionListener (lockListener);
     enableButton.setVisible (true);
 
     updateFromParameters();

@@ -7,6 +7,9 @@
 #include "widgets/SpectroscopeComponent.h"
 #include "widgets/VortanButton.h"
 
+#include <array>
+#include <optional>
+
 /** The equaliser panel of one slot: the graph over a live spectrum, and the switch.
 
     The processor owns it, so it outlives the windows that show it. The spectrum runs while the panel is a visible
@@ -20,12 +23,11 @@ public:
     using Parameters = std::array<vortan::VortanParameterFloat*, eq::numValues>;
 
     EQWrapperEditor();
-    ~EQWrapperEditor() override;
 
     /** Binds the panel. The listener, which may be null, receives the lock messages of the switch. */
     void attachParameters (const Parameters&, juce::RangedAudioParameter& enable, juce::ActionListener*);
 
-    /** Shows the parameters' values. Repaints only what changed, and leaves a band alone while it is dragged. */
+    /** Shows the parameters' values. Repaints only what changed, and leaves a band alone while it is held. */
     void updateFromParameters();
 
     /** The same for values that an LFO has moved. */

@@ -1,5 +1,8 @@
 #include "panels/equaliser/FilterControl.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace
 {
 constexpr float haloSize = 14.0f;
@@ -80,8 +83,9 @@ void FilterGraph::FilterControl::mouseDown (const juce::MouseEvent& event)
     bandAtPress = band;
     pressPosition = positionOnGraph (event);
 
-    if (event.getNumberOfClicks() > 1)
-        graph.listener.bandChanged (index, { .frequency = limits.defaultFrequency });
+    // Even a plain press begins an edit, so that an LFO cannot move the band away before the drag starts.
+    const auto isReset = event.getNumberOfClicks() > 1;
+    graph.listener.bandChanged (index, isReset ? EqBand { .frequency = limits.defaultFrequency } : band);
 }
 
 void FilterGraph::FilterControl::mouseDrag (const juce::MouseEvent& event)

@@ -28,7 +28,7 @@ public:
     {
         virtual ~Listener() = default;
 
-        /** The user wants the band at this setting. Values that were not touched are exactly those last set. */
+        /** The user holds the band at this setting. Values that were not touched are exactly those last set. */
         virtual void bandChanged (std::size_t band, const EqBand&) = 0;
 
         /** The drag, wheel step or reset that the latest changes belong to is over. */

@@ -3,6 +3,9 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <array>
+#include <cmath>
+
 namespace
 {
 const juce::Colour labelColour { 0x80ffffff };

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
+
 /** The axes that the equaliser graph and the filter-type box share, and the grid and labels drawn on them.
 
     Frequency runs logarithmically from the left edge of the area to the right one; 0 dB lies halfway down.

@@ -6,6 +6,9 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 constexpr auto problemTitle = "Problem exporting IR";
@@ -49,7 +52,11 @@ void Export::addFormatSection()
     beginSection ("FORMAT", { 24, 176, headingY, rowPitch });
     addChoice ("Sample Rate:", numbers (ExportSettings::sampleRates), settings.sampleRate);
     addChoice ("Bit Rate:", numbers (ExportSettings::bitRates), settings.bitRate);
-    addChoice ("File Format:", { { "WAV", 1 }, { "AIFF", 2 }, { "FLAC", 3 } }, settings.format);
+    addChoice ("File Format:",
+               { { "WAV", (int) ExportFormat::wav },
+                 { "AIFF", (int) ExportFormat::aiff },
+                 { "FLAC", (int) ExportFormat::flac } },
+               settings.format);
 }
 
 void Export::addOptionsSection()
@@ -57,7 +64,11 @@ void Export::addOptionsSection()
     beginSection ("OPTIONS", { 232, 176, headingY, rowPitch });
     addOption ("Auto Gain (compensation)", settings.autoGain);
     addOption ("Normalize", settings.normalize);
-    addChoice ("Clip:", { { "Off", 1, true }, { "Hard", 2 }, { "Soft", 3 } }, settings.clip);
+    addChoice ("Clip:",
+               { { "Off", (int) ExportClip::off, true },
+                 { "Hard", (int) ExportClip::hard },
+                 { "Soft", (int) ExportClip::soft } },
+               settings.clip);
 }
 
 void Export::addLengthSection()
@@ -203,9 +214,9 @@ void Export::refreshSlot()
         showNumber (startField, getSampleAt (*getSlotParameters().start));
         showNumber (endField, getSampleAt (*getSlotParameters().end));
     }
-    else if (const auto length = getPreparedLength();
-             length > 0) // A slot that is empty for a moment spares the numbers.
+    else if (const auto length = getPreparedLength(); length > 0)
     {
+        // Not for an empty slot, or a reload would wipe the user's numbers.
         for (auto* field : { &startField, &endField })
             showNumber (*field, std::min (length, readNumber (*field)));
     }

@@ -4,6 +4,10 @@
 #include "widgets/LoadingProgress.h"
 #include "widgets/PathField.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class ExportThread;
 struct ExportJob;
 struct ExportSettings;

@@ -2,6 +2,8 @@
 
 #include "core/Platform.h"
 
+#include <utility>
+
 namespace
 {
 /** Without a pause at each stage most exports would be over before the progress bar had shown a sign of them. */

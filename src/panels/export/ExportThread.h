@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Guarded.h"
 #include "panels/export/ResponseExport.h"
+
+#include <atomic>
 
 /** Runs one export in the background, from its construction on. Destroying it stops the export and waits. */
 class ExportThread : private juce::Thread

@@ -4,6 +4,9 @@
 #include "core/Resampling.h"
 #include "core/SafeWrite.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
 
 namespace
@@ -73,7 +76,7 @@ void resample (Audio& audio, const ExportJob& job)
 {
     const auto from = job.response->sampleRate, to = job.settings.sampleRate;
 
-    if (from == to || audio.getNumSamples() == 0)
+    if (from == to)
         return;
 
     const auto length = std::ceil (audio.getNumSamples() * to / from);
@@ -113,6 +116,10 @@ juce::Result processAndWrite (const ExportJob& job, const std::function<bool (do
             return juce::Result::fail ("The export was stopped.");
 
         step (audio, job);
+
+        if (audio.getNumSamples() == 0)
+            return juce::Result::fail ("There is nothing left to export. Check \"Sample Start\", \"Sample End\" and "
+                                       "\"Trim Silence\".");
     }
 
     // Only WAV has 32 bits, which are floating point.

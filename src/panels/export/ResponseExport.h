@@ -18,7 +18,7 @@ struct ExportJob
 
 /** Crops, trims, compensates, clips, resamples and normalises a copy of the response, and writes it.
 
-    After a failure or a stop the target is as it was.
+    Cropping or trimming that leaves no sample is a failure. After a failure or a stop the target is as it was.
 
     @param shouldContinue  Asked between the steps and between the chunks of the file, with the stage reached, which
                            stays below ExportJob::numStages. False stops the export.

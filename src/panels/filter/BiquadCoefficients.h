@@ -10,16 +10,12 @@ struct BiquadCoefficients
         lowPass,
         highPass,
         bandPass,
-        notch,
-        peak,
-        lowShelf,
-        highShelf
+        notch
     };
 
     Type type = Type::lowPass;
     double cutoff = 0.4999; ///< A fraction of the sample rate; designed just inside 0 to 0.5.
-    double q = 0.707;       ///< Designed within 0.1 to 10. The shelves ignore it.
-    double gainDb = 0.0;    ///< For the peak and the shelves.
+    double q = 0.707;       ///< Designed within 0.1 to 10.
 
     FilterResponse calculate() const;
 

@@ -2,6 +2,9 @@
 
 #include "panels/equaliser/ResponsePlot.h"
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 constexpr float minCutoff = 1.0f;

@@ -4,6 +4,10 @@
 #include "panels/equaliser/ResponsePlot.h"
 #include "widgets/Palette.h"
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 namespace
 {
 constexpr float twoPoleRangeDb = 20.0f;

@@ -1,10 +1,16 @@
 #include "panels/lfo/LFOBoxComponent.h"
 
 #include "panels/lfo/LfoCycle.h"
+#include "processor/dsp/Lfo.h"
 #include "widgets/Palette.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
+constexpr float plotMargin = 8.0f;
 constexpr float cyclesPerPixel = 0.01f;
 
 /** How long after the user's last action the owner's values are ignored. */
@@ -13,13 +19,21 @@ constexpr int guardMs = 200;
 struct ShapeItem
 {
     const char* name;
-    int shape;
+    Lfo::Shape shape;
     bool startsGroup = false;
 };
 
 constexpr ShapeItem shapeItems[] {
-    { "Sine", 0 },          { "Triangle", 1 },  { "Square", 4 },       { "Saw Up", 2, true }, { "Saw Down", 3 },
-    { "Sine Up", 5, true }, { "Sine Down", 6 }, { "Exp Up", 7, true }, { "Exp Down", 8 },     { "S&H", 9, true },
+    { "Sine", Lfo::Shape::sine },
+    { "Triangle", Lfo::Shape::triangle },
+    { "Square", Lfo::Shape::square },
+    { "Saw Up", Lfo::Shape::sawUp, true },
+    { "Saw Down", Lfo::Shape::sawDown },
+    { "Sine Up", Lfo::Shape::halfCosineUp, true },
+    { "Sine Down", Lfo::Shape::halfCosineDown },
+    { "Exp Up", Lfo::Shape::exponentialUp, true },
+    { "Exp Down", Lfo::Shape::exponentialDown },
+    { "S&H", Lfo::Shape::sampleAndHold, true },
 };
 
 /** The area between the cycle and its centre line. */
@@ -39,16 +53,8 @@ juce::Path traceCycle (const std::vector<float>& cycle, juce::Rectangle<float> p
 
 LFOBoxComponent::LFOBoxComponent() : LockableControl (*this, { 8, 5 })
 {
-    setBoxColour (BoxColour::curveOutline, Palette::accent);
-    setBoxColour (BoxColour::curveFill, Palette::curveFill);
     setMouseCursor (juce::MouseCursor::LeftRightResizeCursor);
     setLockable (true);
-}
-
-void LFOBoxComponent::setBoxColour (BoxColour id, juce::Colour colour)
-{
-    colours[static_cast<std::size_t> (id)] = colour;
-    repaint();
 }
 
 void LFOBoxComponent::setPhaseParameter (juce::RangedAudioParameter* phaseParameter)
@@ -88,7 +94,7 @@ juce::PopupMenu LFOBoxComponent::buildShapeMenu()
         if (item.startsGroup)
             menu.addSeparator();
 
-        menu.addItem (item.name, true, item.shape == shape, [this, &item] { chooseShape (item.shape); });
+        menu.addItem (item.name, true, (int) item.shape == shape, [this, &item] { chooseShape ((int) item.shape); });
     }
 
     return menu;
@@ -96,19 +102,13 @@ juce::PopupMenu LFOBoxComponent::buildShapeMenu()
 
 void LFOBoxComponent::paint (juce::Graphics& g)
 {
-    const auto frame = getLocalBounds().toFloat().reduced (4.0f);
-    g.setColour (getBoxColour (BoxColour::fill));
-    g.fillRoundedRectangle (frame, 10.0f);
-    g.setColour (getBoxColour (BoxColour::outline));
-    g.drawRoundedRectangle (frame, 10.0f, 1.0f);
-
     // Two points a pixel keep the curve smooth at the largest zoom.
-    const auto plot = frame.reduced (4.0f);
+    const auto plot = getLocalBounds().toFloat().reduced (plotMargin);
     const auto curve = traceCycle (renderLfoCycle (shape, phase, std::max (2, 2 * (int) plot.getWidth())), plot);
 
-    g.setColour (getBoxColour (BoxColour::curveFill));
+    g.setColour (Palette::curveFill);
     g.fillPath (curve);
-    g.setColour (getBoxColour (BoxColour::curveOutline));
+    g.setColour (Palette::accent);
     g.strokePath (curve, juce::PathStrokeType (1.0f, juce::PathStrokeType::curved));
 }
 

@@ -3,7 +3,9 @@
 #include "core/Gesture.h"
 #include "widgets/LockableControl.h"
 
-/** Shows one cycle of an LFO. Dragging sideways changes its start phase, the wheel or a click its shape.
+#include <optional>
+
+/** Shows one cycle of an LFO, without a frame. Dragging sideways changes its phase, the wheel or a click its shape.
 
     The box writes the phase parameter itself. A new shape is reported by a change message, which the owner answers
     by writing getShape(). The box's lock stands for the wave and the phase together. Message thread only.
@@ -14,18 +16,7 @@ class LFOBoxComponent final : public juce::Component,
                               private juce::Timer
 {
 public:
-    enum class BoxColour
-    {
-        fill,
-        outline,
-        curveOutline,
-        curveFill
-    };
-
     LFOBoxComponent();
-
-    /** The box starts without a frame, and with its curve in the accent colour. */
-    void setBoxColour (BoxColour, juce::Colour);
 
     void setPhaseParameter (juce::RangedAudioParameter*);
 
@@ -49,12 +40,10 @@ public:
 private:
     void timerCallback() override { stopTimer(); }
 
-    juce::Colour getBoxColour (BoxColour id) const { return colours[static_cast<std::size_t> (id)]; }
     void show (int newShape, float newPhase);
     void chooseShape (int newShape);
     juce::PopupMenu buildShapeMenu();
 
-    std::array<juce::Colour, 4> colours;
     int shape = 0;
     float phase = 0.0f;
     std::optional<float> phaseAtPress; ///< Set while the button that drags is down.

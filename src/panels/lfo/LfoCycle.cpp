@@ -2,6 +2,8 @@
 
 #include "processor/dsp/Lfo.h"
 
+#include <array>
+
 std::vector<float> renderLfoCycle (int shape, float phase, int numPoints)
 {
     std::vector<float> cycle ((std::size_t) numPoints);

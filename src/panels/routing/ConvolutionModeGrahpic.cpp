@@ -4,6 +4,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <algorithm>
 #include <span>
 
 namespace

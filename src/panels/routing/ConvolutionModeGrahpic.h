@@ -3,6 +3,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+
 /** Draws how a convolution mode leads the two inputs through the slots to the two outputs.
 
     A click on a slot's box switches that slot on or off. Message thread only.

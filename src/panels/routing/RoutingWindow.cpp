@@ -5,6 +5,8 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int fadeMs = 35;

@@ -5,6 +5,8 @@
 #include "widgets/VortanButton.h"
 #include "widgets/VortanKnob.h"
 
+#include <array>
+
 class Vyrmoth2AudioProcessor;
 
 /** The page that shows the convolution mode's routing, with each slot's balance, mix and output beside it.

@@ -110,7 +110,7 @@ void Settings::addBrowserSection()
 void Settings::addPathSections()
 {
     beginSection ("BANKS PATH", { pathX, pathWidth, topY, fieldPitch });
-    addPathField (banksPath, "Banks Path", [this] (const juce::String& path) { settings.customSamplesPath = path; });
+    addPathField (banksPath, "Banks Path", [this] (const juce::String& path) { setBanksPath (path); });
 
     beginSection ("CUSTOM IR SEARCH PATHS", { pathX, pathWidth, 90, fieldPitch });
 
@@ -143,9 +143,6 @@ void Settings::showOptions()
 {
     OptionsPage::showOptions();
 
-    // The banks folder is always read from the file. If another instance has moved it, the next save must not undo
-    // that.
-    settings.customSamplesPath = processor.globalSettings.getCustomSamplesPath();
     banksPath.setPath (processor.globalSettings.getSamplesFolder().getFullPathName());
 
     for (size_t i = 0; i < customPaths.size(); ++i)
@@ -182,6 +179,12 @@ void Settings::setTailBlockChoice (int choice)
     }
 }
 
+void Settings::setBanksPath (const juce::String& path)
+{
+    if (! processor.globalSettings.saveCustomSamplesPath (path))
+        reportFailedSave ("The banks path stays as it was.");
+}
+
 void Settings::restoreDefaults()
 {
     // Load buffering, the two searches, the muting of bypassed slots and the tail block size are left as they are.
@@ -199,7 +202,7 @@ void Settings::restoreDefaults()
     settings.startEndUnit = defaults.startEndUnit.load();
 
     // Empty stands for the default folder, which is then also created if it is missing.
-    settings.customSamplesPath.clear();
+    setBanksPath ({});
 
     for (auto& path : settings.customSearchPaths)
         path.store ({});

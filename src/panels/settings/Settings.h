@@ -4,6 +4,11 @@
 #include "services/UserSettings.h"
 #include "widgets/PathField.h"
 
+#include <array>
+#include <atomic>
+#include <functional>
+#include <vector>
+
 /** The "SETTINGS" page: the options that every instance on the machine shares, and this one's tail block size.
 
     A change is saved at once. All but those of the boxes also reload both slots and send a change message.
@@ -31,6 +36,7 @@ private:
 
     void setAutoGain (bool);
     void setTailBlockChoice (int);
+    void setBanksPath (const juce::String&);
     void restoreDefaults();
     void applyAndSave();
 

@@ -5,6 +5,8 @@
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "widgets/Fonts.h"
 
+#include <utility>
+
 namespace
 {
 constexpr auto acceptedExtensions = "wav;aif;aiff;flac";

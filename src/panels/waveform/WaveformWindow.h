@@ -3,6 +3,8 @@
 #include "widgets/Dialogs.h"
 #include "widgets/FadeAudioThumbnailComponent.h"
 
+#include <array>
+
 class Vyrmoth2AudioProcessor;
 
 /** The waveform panel of one slot, on which files can be dropped.

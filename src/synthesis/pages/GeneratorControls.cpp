@@ -1,8 +1,8 @@
 #include "synthesis/pages/GeneratorControls.h"
 
-#include "panels/routing/Connectors.h"
 #include "synthesis/pages/PageLayout.h"
 #include "widgets/Artwork.h"
+#include "widgets/FadeLink.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 #include "widgets/RoundedBox.h"

@@ -122,7 +122,6 @@ TEST (ResponseExport, OptionsShapeTheSamples)
         { "as heard", { .autoGain = false }, 0, 0, { 1.0f, -0.75f, 0.25f, 0.125f } },
         { "cropped", { .overrideStartEnd = true }, 1, 3, { -1.5f, 0.5f } },
         { "cropped backwards from beyond the end", { .overrideStartEnd = true }, 99, 2, { 0.5f, 0.25f } },
-        { "cropped to nothing", { .overrideStartEnd = true, .normalize = true }, 2, 2, {} },
         { "hard", { .clip = ExportClip::hard }, 0, 0, { 1.0f, -1.0f, 0.5f, 0.25f } },
         { "soft", { .clip = ExportClip::soft }, 0, 0, { 0.96403f, -0.90515f, 0.46212f, 0.24492f } },
         { "normalised after clipping",
@@ -152,21 +151,33 @@ TEST (ResponseExport, TrimKeepsEverythingUpToTheLastAudibleSampleOfEitherChannel
     constexpr int length = 10000, margin = 240;
     constexpr float justAudible = 9.0e-5f, justSilent = 8.8e-5f;
 
-    for (const auto& [lastEcho, expectedLength] :
-         { std::pair { 5000, 5001 + margin }, { length - 10, length }, { -1, 0 } })
+    for (const auto& [lastEcho, expectedLength] : { std::pair { 5000, 5001 + margin }, { length - 10, length } })
     {
         auto echoes = test::silence (2, length);
         echoes.setSample (0, length - 1, justSilent);
-
-        if (lastEcho >= 0)
-        {
-            echoes.setSample (0, 0, 1.0f);
-            echoes.setSample (1, lastEcho, -justAudible);
-        }
+        echoes.setSample (0, 0, 1.0f);
+        echoes.setSample (1, lastEcho, -justAudible);
 
         auto job = makeJob (echoes);
         job.settings.trimSilence = true;
         EXPECT_EQ (exportAndRead (job).getNumSamples(), expectedLength);
+    }
+}
+
+TEST (ResponseExport, CroppingOrTrimmingToNothingFailsAndKeepsTheOldFile)
+{
+    auto cropped = makeJob (test::noise (2, 100, 1));
+    cropped.settings.overrideStartEnd = true;
+    cropped.start = cropped.end = 50;
+
+    auto trimmed = makeJob (test::silence (2, 100));
+    trimmed.settings.trimSilence = true;
+
+    for (const auto& job : { cropped, trimmed })
+    {
+        ASSERT_TRUE (job.settings.file.replaceWithText ("old"));
+        EXPECT_TRUE (run (job).getErrorMessage().contains ("nothing left to export"));
+        EXPECT_EQ (job.settings.file.loadFileAsString(), "old");
     }
 }
 

@@ -148,12 +148,11 @@ TEST_F (SettingsPage, PathsAreTakenWholeAndDefaultClearsThem)
 TEST_F (SettingsPage, KeepsABanksPathThatAnotherInstanceHasChosen)
 {
     const auto banks = test::file ("Elsewhere").getFullPathName();
-    page->setVisible (false);
-    GlobalSettings().setProductString ("CustomSamplesPath", banks, true);
-    page->setVisible (true);
+    ASSERT_TRUE (GlobalSettings().saveCustomSamplesPath (banks));
 
     click ("Show Fade Curves");
     EXPECT_EQ (saved ("CustomSamplesPath"), banks);
+    EXPECT_EQ (pathEditor ("Banks Path").getText(), banks);
 }
 
 TEST_F (SettingsPage, SaysWhenTheSettingsCannotBeSaved)
