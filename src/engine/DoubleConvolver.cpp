@@ -8,16 +8,20 @@ namespace vortan
 {
 namespace
 {
-constexpr float inaudibleLevel = 1.0e-6f;
-
 /** Up to this many partitions cost the head less than the transforms of another stage would. */
 constexpr size_t maxHeadPartitions = 32;
 
+/** Drops the end that lies below the single-precision resolution of the response's own peak, so that a response
+    that decays however deep still nulls against the whole of it.
+*/
 std::span<const float> withoutInaudibleEnd (std::span<const float> ir) noexcept
 {
+    const auto magnitude = [] (float sample) { return std::abs (sample); };
+    const auto peak = ir.empty() ? 0.0f : std::ranges::max (ir, {}, magnitude);
+    const auto resolution = peak * std::numeric_limits<float>::epsilon() / 2.0f;
     auto length = ir.size();
 
-    while (length > 0 && std::abs (ir[length - 1]) < inaudibleLevel)
+    while (length > 0 && magnitude (ir[length - 1]) <= resolution)
         --length;
 
     return ir.first (length);

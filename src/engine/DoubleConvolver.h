@@ -19,7 +19,8 @@ namespace vortan
 class DoubleConvolver
 {
 public:
-    /** The block sizes are rounded up to powers of two. An inaudible end of the response is dropped. */
+    /** The block sizes are rounded up to powers of two. An end of the response that lies below
+        the resolution of its peak is dropped. */
     DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir);
     virtual ~DoubleConvolver() = default;
 

@@ -135,7 +135,7 @@ TEST (Convolver, SoundsLikeNewAfterAReset)
     EXPECT_EQ (render (used, test::channelOf (later, 0), { 16 }), render (fresh, test::channelOf (later, 0), { 16 }));
 }
 
-TEST (Convolver, DropsOnlyTheInaudibleEndOfAResponse)
+TEST (Convolver, DropsOnlyAnEndBelowTheResolutionOfThePeak)
 {
     const std::vector<float> impulse { 1.0f, 0.0f, 0.0f, 0.0f };
     const auto responseOf = [&] (std::vector<float> ir)
@@ -144,8 +144,25 @@ TEST (Convolver, DropsOnlyTheInaudibleEndOfAResponse)
         return render (convolver, impulse, { 4 });
     };
 
-    EXPECT_EQ (responseOf ({ 9.0e-7f, 2.0e-6f, 9.0e-7f }), (std::vector { 9.0e-7f, 2.0e-6f, 0.0f, 0.0f }));
-    EXPECT_EQ (responseOf ({ 9.0e-7f, -9.0e-7f }), std::vector (4, 0.0f));
+    EXPECT_EQ (responseOf ({ 0.5f, 1.0e-6f, 2.0e-8f }), (std::vector { 0.5f, 1.0e-6f, 0.0f, 0.0f }));
+    EXPECT_EQ (responseOf ({ 9.0e-7f, -9.0e-7f }), (std::vector { 9.0e-7f, -9.0e-7f, 0.0f, 0.0f }));
+    EXPECT_EQ (responseOf ({ 0.0f, 0.0f }), std::vector (4, 0.0f));
     EXPECT_EQ (responseOf ({}), std::vector (4, 0.0f));
+}
+
+TEST (Convolver, NullsAResponseThatDecaysFarBelowItsPeak)
+{
+    constexpr int irLength = 14400; // 0.3 s at 48 kHz, falling by 140 dB
+    test::Audio ir (1, irLength);
+
+    for (int i = 0; i < irLength; ++i)
+        ir.setSample (0, i, 0.5f * std::pow (10.0f, -7.0f * (float) i / irLength) * (i % 2 == 0 ? 1.0f : -0.7f));
+
+    const auto input = sparseNoise (irLength + 30000, irLength);
+    Convolver convolver (256, 8192, test::channelOf (ir, 0));
+    const auto output = render (convolver, test::channelOf (input, 0), { 256 });
+    const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
+
+    EXPECT_LT (test::residualDecibels (output, expected), exactDecibels);
 }
 } // namespace
