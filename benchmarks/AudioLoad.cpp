@@ -56,25 +56,32 @@ std::vector<double> timeBlocks (const Contender& contender, int blockSize)
 }
 } // namespace
 
-std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize)
+std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize, int historyLength)
 {
     std::vector<std::vector<double>> cpuSeconds (contenders.size());
     std::vector<AudioLoad> loads;
 
+    const auto blockSizeOf = [blockSize] (const Contender& contender)
+    { return contender.blockSize > 0 ? contender.blockSize : blockSize; };
+
     for (const auto& contender : contenders)
-        playTurn (contender.process, blockSize, 1.0f);
+        for (int fed = 0; fed == 0 || fed < historyLength; fed += turnLength)
+            playTurn (contender.process, blockSizeOf (contender), 1.0f);
 
     for (int turn = 0; turn < numTurns; ++turn)
         for (size_t i = 0; i < contenders.size(); ++i)
             cpuSeconds[i].push_back (
-                measure ([&] { playTurn (contenders[i].process, blockSize, contenders[i].inputLevel); }).cpuSeconds);
+                measure ([&]
+                         { playTurn (contenders[i].process, blockSizeOf (contenders[i]), contenders[i].inputLevel); })
+                    .cpuSeconds);
 
     for (size_t i = 0; i < contenders.size(); ++i)
     {
-        const auto blockTimes = timeBlocks (contenders[i], blockSize);
+        const auto blockTimes = timeBlocks (contenders[i], blockSizeOf (contenders[i]));
 
         loads.push_back ({ 100.0 * std::ranges::min (cpuSeconds[i]) * sampleRate / turnLength,
-                           percentile (blockTimes, 0.5), percentile (blockTimes, 0.999) });
+                           percentile (blockTimes, 0.5), percentile (blockTimes, 0.99),
+                           percentile (blockTimes, 0.999) });
     }
 
     return loads;

@@ -27,6 +27,16 @@ std::span<const float> withoutInaudibleEnd (std::span<const float> ir) noexcept
     return ir.first (length);
 }
 
+/** How many samples at the end of the input are zero. */
+size_t countTrailingSilence (const float* input, size_t numSamples) noexcept
+{
+    for (auto i = numSamples; i > 0; --i)
+        if (input[i - 1] != 0.0f)
+            return numSamples - i;
+
+    return numSamples;
+}
+
 /** Two stages have the fewest partitions between them when they have equally many. */
 size_t chooseHeadLength (size_t headBlockSize, size_t foregroundLength) noexcept
 {
@@ -93,9 +103,32 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
         tail.emplace (tailBlockSize, ir.subspan (tailStart));
         backgroundBlock.resize (tailBlockSize);
     }
+
+    // A block's input, its result on the way through a stage and its overlap then hold the last traces of a sound.
+    constexpr size_t blocksOfTraces = 4;
+    silenceToRest = ir.size() + blocksOfTraces * std::max (headBlockSize, tailBlockSize);
 }
 
 void DoubleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
+{
+    const auto silence = countTrailingSilence (input, numSamples);
+    silentSamples = silence == numSamples ? silentSamples + numSamples : silence;
+
+    if (resting && silence == numSamples)
+    {
+        std::fill_n (output, numSamples, 0.0f);
+        return;
+    }
+
+    resting = false;
+    convolve (input, output, numSamples);
+
+    // A reset leaves the stages as the silence has, and starts their blocks afresh with the next sound.
+    if (head && silentSamples >= silenceToRest)
+        reset();
+}
+
+void DoubleConvolver::convolve (const float* input, float* output, size_t numSamples) noexcept
 {
     const auto convolveTail0 = [this]
     { tail0->convolver.process (tail0->input.data(), tail0->precalculated.data(), tail0->input.size()); };
@@ -134,6 +167,8 @@ void DoubleConvolver::reset() noexcept
         tail->reset();
 
     std::ranges::fill (backgroundBlock, 0.0f);
+    silentSamples = silenceToRest;
+    resting = true;
 }
 
 void DoubleConvolver::doBackgroundProcessing() noexcept

@@ -14,13 +14,18 @@ namespace vortan
     - the tail, in tail blocks, covers the rest. Its result is not due until a whole tail block after its input is
       complete, so a subclass can compute it on another thread.
 
+    Once the input has been silent for so long that the response and every stage have run out, the convolver rests: it
+    writes silence, which is what it would compute, and only looks for the next sound, from whose first sample on it
+    works in full again.
+
     Only the constructor allocates. One thread at a time.
 */
 class DoubleConvolver
 {
 public:
-    /** The block sizes are rounded up to powers of two. An end of the response that lies below
-        the resolution of its peak is dropped. */
+    /** The block sizes are rounded up to powers of two. An end of the response that lies below the resolution of its
+        peak is dropped.
+    */
     DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir);
     virtual ~DoubleConvolver() = default;
 
@@ -29,6 +34,9 @@ public:
 
     /** Forgets the input and keeps the response. */
     void reset() noexcept;
+
+    /** Whether it rests, as after a silence longer than the response. */
+    bool isResting() const noexcept { return resting; }
 
 protected:
     bool hasTail() const noexcept { return tail.has_value(); }
@@ -62,7 +70,13 @@ private:
     std::optional<SingleConvolver> head;
     std::optional<BlockStage> tail0, tail;
 
+    void convolve (const float* input, float* output, size_t numSamples) noexcept;
+
     /** The tail's input on the way to the background, and its result on the way back. */
     Buffer<float> backgroundBlock;
+
+    size_t silenceToRest = 0; ///< After this many silent samples nothing in the stages is left but zeros.
+    size_t silentSamples = 0; ///< Since the last sample that was not zero.
+    bool resting = false;
 };
 } // namespace vortan

@@ -135,6 +135,33 @@ TEST (Convolver, SoundsLikeNewAfterAReset)
     EXPECT_EQ (render (used, test::channelOf (later, 0), { 16 }), render (fresh, test::channelOf (later, 0), { 16 }));
 }
 
+TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
+{
+    constexpr int irLength = 20000, soundLength = 30000, silenceLength = 40000, restFrom = soundLength + 25000;
+    const auto ir = test::noise (1, irLength, 1);
+    auto input = sparseNoise (2 * soundLength + silenceLength, irLength);
+
+    for (int i = soundLength; i < soundLength + silenceLength; ++i)
+        input.setSample (0, i, 0.0f);
+
+    Convolver convolver (64, 512, test::channelOf (ir, 0));
+    std::vector<float> output (input.getNumSamples(), 1.0f);
+    auto hasRested = false;
+
+    for (size_t done = 0; done < output.size(); done += 100)
+    {
+        convolver.process (input.getReadPointer (0, (int) done), &output[done], 100);
+        hasRested = hasRested || convolver.isResting();
+    }
+
+    EXPECT_TRUE (hasRested);
+    EXPECT_FALSE (convolver.isResting());
+    EXPECT_TRUE (
+        std::all_of (&output[restFrom], &output[soundLength + silenceLength], [] (float x) { return x == 0.0f; }));
+    EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
+               exactDecibels);
+}
+
 TEST (Convolver, DropsOnlyAnEndBelowTheResolutionOfThePeak)
 {
     const std::vector<float> impulse { 1.0f, 0.0f, 0.0f, 0.0f };
