@@ -9,8 +9,7 @@ namespace bench
 {
 namespace
 {
-constexpr int turnLength = 1 << 19; ///< Eleven seconds, which fills the history of the longest response.
-constexpr int numTurns = 12;
+constexpr int turnLength = 1 << 19; ///< Eleven seconds.
 
 double getThreadMicroseconds()
 {
@@ -38,7 +37,7 @@ void playTurn (const BlockProcessor& process, int blockSize, float level)
 }
 
 /** Reading a thread's clock costs about as much as a short block, so these turns do not count towards the load. */
-std::vector<double> timeBlocks (const Contender& contender, int blockSize)
+std::vector<double> timeBlocks (const Contender& contender, int blockSize, int numTurns)
 {
     std::vector<double> microseconds;
 
@@ -49,14 +48,15 @@ std::vector<double> timeBlocks (const Contender& contender, int blockSize)
         microseconds.push_back (getThreadMicroseconds() - start);
     };
 
-    for (int turn = 0; turn < numTurns / 3; ++turn)
+    for (int turn = 0; turn < numTurns; ++turn)
         playTurn (timedProcess, blockSize, contender.inputLevel);
 
     return microseconds;
 }
 } // namespace
 
-std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize, int historyLength)
+std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize, int historyLength,
+                                     int numTurns)
 {
     std::vector<std::vector<double>> cpuSeconds (contenders.size());
     std::vector<AudioLoad> loads;
@@ -77,7 +77,7 @@ std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, i
 
     for (size_t i = 0; i < contenders.size(); ++i)
     {
-        const auto blockTimes = timeBlocks (contenders[i], blockSizeOf (contenders[i]));
+        const auto blockTimes = timeBlocks (contenders[i], blockSizeOf (contenders[i]), std::max (1, numTurns / 3));
 
         loads.push_back ({ 100.0 * std::ranges::min (cpuSeconds[i]) * sampleRate / turnLength,
                            percentile (blockTimes, 0.5), percentile (blockTimes, 0.99),

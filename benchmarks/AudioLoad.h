@@ -31,8 +31,10 @@ struct AudioLoad
 
     @param historyLength  how many samples each is fed before the turns begin, at least one turn's worth; as long as
                           the longest response, so that every part of it is at work
+    @param numTurns       how many turns each takes, of 11 s of audio; a third as many more are timed block by block
 */
-std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize, int historyLength = 0);
+std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize, int historyLength = 0,
+                                     int numTurns = 12);
 
 /** A stereo response like that of a hall. */
 juce::AudioBuffer<float> makeResponse (int seconds);

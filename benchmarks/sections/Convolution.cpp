@@ -87,7 +87,8 @@ Comparison compareConvolvers (int seconds, int blockSize, bool withJuce)
     for (const auto& contender : contenders)
         requireResponse (contender.process, ir, contender.blockSize > 0 ? contender.blockSize : blockSize);
 
-    const auto loads = compareLoads (contenders, blockSize, ir.getNumSamples());
+    constexpr int numTurns = 8; // With every case and configuration, the section takes a few minutes.
+    const auto loads = compareLoads (contenders, blockSize, ir.getNumSamples(), numTurns);
     const auto zitaLoads = std::span (loads).subspan (1, partitions.size());
     const auto cheapest = std::ranges::min_element (zitaLoads, {}, &AudioLoad::percentOfCore) - zitaLoads.begin();
 

@@ -8,9 +8,6 @@ namespace vortan
 {
 namespace
 {
-/** Up to this many partitions cost the head less than the transforms of another stage would. */
-constexpr size_t maxHeadPartitions = 32;
-
 /** Drops the end that lies below the single-precision resolution of the response's own peak, so that a response
     that decays however deep still nulls against the whole of it.
 */
@@ -37,13 +34,57 @@ size_t countTrailingSilence (const float* input, size_t numSamples) noexcept
     return numSamples;
 }
 
-/** Two stages have the fewest partitions between them when they have equally many. */
-size_t chooseHeadLength (size_t headBlockSize, size_t foregroundLength) noexcept
+/** What a stage costs per sample, in units of what one partition adds: about an eighth of a nanosecond with AVX2. Its
+    two transforms cost dozens of them, more for short blocks, which they fill badly, and for long ones, which fill
+    the caches.
+*/
+double estimateCost (size_t blockSize, size_t length) noexcept
 {
-    if (foregroundLength <= maxHeadPartitions * headBlockSize)
-        return foregroundLength;
+    const auto block = (double) blockSize;
+    const auto partitions = (double) ((length + blockSize - 1) / blockSize);
+    return 36.0 + 700.0 / block + block / 300.0 + partitions;
+}
 
-    return std::bit_ceil ((size_t) std::sqrt ((double) headBlockSize * (double) foregroundLength));
+/** Spreading a block over calls pays from this length on. */
+constexpr size_t minSpreadBlock = 64;
+
+/** Chooses the blocks of the stages between the head and the tail, each twice as far into the response as its block
+    is long, for the least cost. Each further stage costs two transforms and saves partitions.
+*/
+std::vector<size_t> chooseMiddleBlocks (size_t headBlockSize, size_t foregroundLength) noexcept
+{
+    std::vector<size_t> candidates;
+
+    for (auto block = std::max (2 * headBlockSize, minSpreadBlock); 2 * block < foregroundLength; block *= 2)
+        candidates.push_back (block);
+
+    std::vector<size_t> best;
+    auto bestCost = estimateCost (headBlockSize, foregroundLength);
+
+    for (size_t subset = 1; subset < ((size_t) 1 << candidates.size()); ++subset)
+    {
+        std::vector<size_t> blocks;
+
+        for (size_t i = 0; i < candidates.size(); ++i)
+            if ((subset & ((size_t) 1 << i)) != 0)
+                blocks.push_back (candidates[i]);
+
+        auto cost = estimateCost (headBlockSize, 2 * blocks.front());
+
+        for (size_t i = 0; i < blocks.size(); ++i)
+        {
+            const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : foregroundLength;
+            cost += estimateCost (blocks[i], end - 2 * blocks[i]);
+        }
+
+        if (cost < bestCost)
+        {
+            bestCost = cost;
+            best = blocks;
+        }
+    }
+
+    return best;
 }
 } // namespace
 
@@ -89,14 +130,20 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
     if (ir.empty())
         return;
 
-    // Each stage starts as far into the response as its output is late: by one of its blocks, or two for the tail.
+    // Each stage starts as far into the response as its output is late: by none of its blocks for the head, and two
+    // for the others.
     const auto tailStart = std::min (ir.size(), 2 * tailBlockSize);
-    const auto tail0Start = chooseHeadLength (headBlockSize, tailStart);
+    const auto middleBlocks = chooseMiddleBlocks (headBlockSize, tailStart);
+    const auto foreground = ir.first (tailStart);
 
-    head.emplace (headBlockSize, ir.first (tail0Start));
+    head.emplace (headBlockSize, foreground.first (middleBlocks.empty() ? tailStart : 2 * middleBlocks.front()));
 
-    if (tail0Start < tailStart)
-        tail0.emplace (tail0Start, ir.first (tailStart).subspan (tail0Start));
+    for (size_t i = 0; i < middleBlocks.size(); ++i)
+    {
+        const auto start = 2 * middleBlocks[i];
+        const auto end = i + 1 < middleBlocks.size() ? 2 * middleBlocks[i + 1] : tailStart;
+        middle.push_back (std::make_unique<SpreadConvolver> (middleBlocks[i], foreground.subspan (start, end - start)));
+    }
 
     if (tailStart < ir.size())
     {
@@ -130,9 +177,6 @@ void DoubleConvolver::process (const float* input, float* output, size_t numSamp
 
 void DoubleConvolver::convolve (const float* input, float* output, size_t numSamples) noexcept
 {
-    const auto convolveTail0 = [this]
-    { tail0->convolver.process (tail0->input.data(), tail0->precalculated.data(), tail0->input.size()); };
-
     const auto handOverTail = [this]
     {
         waitForBackgroundProcessing();
@@ -146,8 +190,8 @@ void DoubleConvolver::convolve (const float* input, float* output, size_t numSam
     else
         std::fill_n (output, numSamples, 0.0f);
 
-    if (tail0)
-        tail0->stream (input, output, numSamples, convolveTail0);
+    for (auto& stage : middle)
+        stage->process (input, output, numSamples);
 
     if (tail)
         tail->stream (input, output, numSamples, handOverTail);
@@ -160,8 +204,8 @@ void DoubleConvolver::reset() noexcept
     if (head)
         head->reset();
 
-    if (tail0)
-        tail0->reset();
+    for (auto& stage : middle)
+        stage->reset();
 
     if (tail)
         tail->reset();

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/SingleConvolver.h"
+#include "engine/SpreadConvolver.h"
 
 #include <optional>
 
 namespace vortan
 {
-/** Convolves one channel with a long response, without latency and at a low cost per call, in up to three stages:
+/** Convolves one channel with a long response, without latency and at a low and even cost per call, in stages:
 
     - the head, in head blocks, runs on every call;
-    - the first tail, in blocks of a middle size, runs whenever one of them is complete. It covers the response up to
-      two tail blocks, and is left out where the head does that more cheaply;
+    - the middle stages, in ever longer blocks, cover the response up to two tail blocks where that is cheaper than the
+      head alone. Each starts two of its blocks into the response, so that its work on a block can be spread over the
+      calls that bring the next;
     - the tail, in tail blocks, covers the rest. Its result is not due until a whole tail block after its input is
       complete, so a subclass can compute it on another thread.
 
@@ -68,7 +70,8 @@ private:
     };
 
     std::optional<SingleConvolver> head;
-    std::optional<BlockStage> tail0, tail;
+    std::vector<std::unique_ptr<SpreadConvolver>> middle;
+    std::optional<BlockStage> tail;
 
     void convolve (const float* input, float* output, size_t numSamples) noexcept;
 

@@ -1,4 +1,5 @@
 #include "engine/Convolver.h"
+#include "engine/SpreadConvolver.h"
 
 #include "support/Signals.h"
 #include "support/Test.h"
@@ -53,6 +54,36 @@ TEST (SingleConvolver, EqualsDirectConvolutionWithEveryKernelSet)
             const auto output =
                 render (convolver, test::channelOf (input, 0), { 1, blockSize - 1, 0, blockSize, 3 * blockSize + 5 });
             EXPECT_LT (test::residualDecibels (output, expected), exactDecibels)
+                << kernelSet->name << ", " << blockSize;
+        }
+    }
+}
+
+TEST (SpreadConvolver, EqualsDirectConvolutionTwoBlocksLateWithEveryKernelSet)
+{
+    const auto ir = test::noise (1, 3000, 1);
+    const auto input = test::noise (1, 12000, 2);
+
+    for (const auto* kernelSet : kernels::getSupportedSets())
+    {
+        for (const size_t blockSize : { 16, 64, 512, 2048 })
+        {
+            std::vector<float> lateIR (2 * blockSize, 0.0f);
+            lateIR.insert (lateIR.end(), ir.getReadPointer (0), ir.getReadPointer (0) + ir.getNumSamples());
+
+            SpreadConvolver convolver (blockSize, test::channelOf (ir, 0), *kernelSet);
+            std::vector<float> output (input.getNumSamples(), 0.0f);
+            const size_t calls[] { 1, blockSize - 1, blockSize, 3 * blockSize + 5, 7 };
+
+            for (size_t done = 0, call = 0; done < output.size(); ++call)
+            {
+                const auto length = std::min (calls[call % std::size (calls)], output.size() - done);
+                convolver.process (input.getReadPointer (0, (int) done), &output[done], length);
+                done += length;
+            }
+
+            EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), lateIR)),
+                       exactDecibels)
                 << kernelSet->name << ", " << blockSize;
         }
     }
