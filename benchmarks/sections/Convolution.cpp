@@ -87,7 +87,7 @@ Comparison compareConvolvers (int seconds, int blockSize, bool withJuce)
     for (const auto& contender : contenders)
         requireResponse (contender.process, ir, contender.blockSize > 0 ? contender.blockSize : blockSize);
 
-    constexpr int numTurns = 8; // With every case and configuration, the section takes a few minutes.
+    constexpr int numTurns = 6; // With every case and configuration, the section takes a few minutes.
     const auto loads = compareLoads (contenders, blockSize, ir.getNumSamples(), numTurns);
     const auto zitaLoads = std::span (loads).subspan (1, partitions.size());
     const auto cheapest = std::ranges::min_element (zitaLoads, {}, &AudioLoad::percentOfCore) - zitaLoads.begin();
@@ -122,7 +122,7 @@ void reportConvolution()
     {
         for (const auto blockSize : blockSizes)
         {
-            const auto withJuce = seconds == 3 || seconds == 10;
+            const auto withJuce = (seconds == 3 || seconds == 10) && blockSize >= 64 && blockSize <= 1024;
             const auto result = compareConvolvers (seconds, blockSize, withJuce);
             const auto overZita = result.ours.percentOfCore / result.zita.percentOfCore;
             auto& row = rows.emplace_back (juce::String (seconds) + " s, " + juce::String (blockSize));

@@ -48,43 +48,66 @@ double estimateCost (size_t blockSize, size_t length) noexcept
 /** Spreading a block over calls pays from this length on. */
 constexpr size_t minSpreadBlock = 64;
 
+struct Foreground
+{
+    std::vector<size_t> middleBlocks;
+    double cost = 0.0;
+};
+
 /** Chooses the blocks of the stages between the head and the tail, each twice as far into the response as its block
-    is long, for the least cost. Each further stage costs two transforms and saves partitions.
+    is long, for the least cost. Each further stage costs two transforms and saves partitions. Their blocks are
+    shorter than the tail's, which does the long ones on its own thread.
 */
-std::vector<size_t> chooseMiddleBlocks (size_t headBlockSize, size_t foregroundLength) noexcept
+Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t foregroundLength) noexcept
 {
     std::vector<size_t> candidates;
 
-    for (auto block = std::max (2 * headBlockSize, minSpreadBlock); 2 * block < foregroundLength; block *= 2)
+    for (auto block = std::max (2 * headBlockSize, minSpreadBlock);
+         block < tailBlockSize && 2 * block < foregroundLength; block *= 2)
         candidates.push_back (block);
 
-    std::vector<size_t> best;
-    auto bestCost = estimateCost (headBlockSize, foregroundLength);
+    Foreground best { {}, estimateCost (headBlockSize, foregroundLength) };
 
     for (size_t subset = 1; subset < ((size_t) 1 << candidates.size()); ++subset)
     {
-        std::vector<size_t> blocks;
+        Foreground plan;
 
         for (size_t i = 0; i < candidates.size(); ++i)
             if ((subset & ((size_t) 1 << i)) != 0)
-                blocks.push_back (candidates[i]);
+                plan.middleBlocks.push_back (candidates[i]);
 
-        auto cost = estimateCost (headBlockSize, 2 * blocks.front());
+        const auto& blocks = plan.middleBlocks;
+        plan.cost = estimateCost (headBlockSize, 2 * blocks.front());
 
         for (size_t i = 0; i < blocks.size(); ++i)
         {
             const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : foregroundLength;
-            cost += estimateCost (blocks[i], end - 2 * blocks[i]);
+            plan.cost += estimateCost (blocks[i], end - 2 * blocks[i]);
         }
 
-        if (cost < bestCost)
-        {
-            bestCost = cost;
-            best = blocks;
-        }
+        if (plan.cost < best.cost)
+            best = std::move (plan);
     }
 
     return best;
+}
+
+/** Where the tail starts: two of its blocks into the response, or beyond its end where it would cost more than it
+    saves. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
+*/
+size_t chooseTailStart (size_t headBlockSize, size_t tailBlockSize, size_t irLength) noexcept
+{
+    constexpr auto foregroundWeight = 1.5;
+    const auto start = 2 * tailBlockSize;
+
+    if (irLength <= start)
+        return irLength;
+
+    const auto withTail = foregroundWeight * planForeground (headBlockSize, tailBlockSize, start).cost
+                          + estimateCost (tailBlockSize, irLength - start);
+    const auto withoutTail = foregroundWeight * planForeground (headBlockSize, tailBlockSize, irLength).cost;
+
+    return withTail < withoutTail ? start : irLength;
 }
 } // namespace
 
@@ -132,8 +155,8 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
 
     // Each stage starts as far into the response as its output is late: by none of its blocks for the head, and two
     // for the others.
-    const auto tailStart = std::min (ir.size(), 2 * tailBlockSize);
-    const auto middleBlocks = chooseMiddleBlocks (headBlockSize, tailStart);
+    const auto tailStart = chooseTailStart (headBlockSize, tailBlockSize, ir.size());
+    const auto middleBlocks = planForeground (headBlockSize, tailBlockSize, tailStart).middleBlocks;
     const auto foreground = ir.first (tailStart);
 
     head.emplace (headBlockSize, foreground.first (middleBlocks.empty() ? tailStart : 2 * middleBlocks.front()));
@@ -180,6 +203,7 @@ void DoubleConvolver::convolve (const float* input, float* output, size_t numSam
     const auto handOverTail = [this]
     {
         waitForBackgroundProcessing();
+
         tail->precalculated.swap (backgroundBlock);
         backgroundBlock.swap (tail->input);
         startBackgroundProcessing();
@@ -211,6 +235,7 @@ void DoubleConvolver::reset() noexcept
         tail->reset();
 
     std::ranges::fill (backgroundBlock, 0.0f);
+
     silentSamples = silenceToRest;
     resting = true;
 }

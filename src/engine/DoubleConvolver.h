@@ -10,11 +10,12 @@ namespace vortan
 /** Convolves one channel with a long response, without latency and at a low and even cost per call, in stages:
 
     - the head, in head blocks, runs on every call;
-    - the middle stages, in ever longer blocks, cover the response up to two tail blocks where that is cheaper than the
-      head alone. Each starts two of its blocks into the response, so that its work on a block can be spread over the
+    - the middle stages, in ever longer blocks, cover the response up to the tail where that is cheaper than the head
+      alone. Each starts two of its blocks into the response, so that its work on a block can be spread over the
       calls that bring the next;
-    - the tail, in tail blocks, covers the rest. Its result is not due until a whole tail block after its input is
-      complete, so a subclass can compute it on another thread.
+    - the tail, in tail blocks, covers the rest, from two tail blocks on. Its result is not due until a whole tail
+      block after its input is complete, so a subclass can compute it on another thread. It is left out where it would
+      cost more than it saves.
 
     Once the input has been silent for so long that the response and every stage have run out, the convolver rests: it
     writes silence, which is what it would compute, and only looks for the next sound, from whose first sample on it
