@@ -111,8 +111,8 @@ size_t chooseTailStart (size_t headBlockSize, size_t tailBlockSize, size_t irLen
 }
 } // namespace
 
-DoubleConvolver::BlockStage::BlockStage (size_t blockSize, std::span<const float> ir)
-    : convolver (blockSize, ir), input (blockSize), precalculated (blockSize)
+DoubleConvolver::BlockStage::BlockStage (size_t blockSize, std::span<const float> ir, size_t startFill)
+    : convolver (blockSize, ir), input (blockSize), precalculated (blockSize), firstFill (startFill), fill (startFill)
 {}
 
 template <typename Callback>
@@ -140,11 +140,13 @@ void DoubleConvolver::BlockStage::reset() noexcept
 {
     convolver.reset();
     std::ranges::fill (precalculated, 0.0f);
-    fill = 0;
+    std::ranges::fill (input, 0.0f);
+    fill = firstFill;
 }
 
 //==============================================================================
-DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir)
+DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir,
+                                  double tailPhase)
 {
     headBlockSize = std::bit_ceil (headBlockSize);
     tailBlockSize = std::bit_ceil (tailBlockSize);
@@ -170,7 +172,10 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
 
     if (tailStart < ir.size())
     {
-        tail.emplace (tailBlockSize, ir.subspan (tailStart));
+        // A first block that starts late has heard silence before, which changes nothing.
+        const auto firstFill =
+            std::min ((size_t) (std::clamp (tailPhase, 0.0, 1.0) * (double) tailBlockSize), tailBlockSize - 1);
+        tail.emplace (tailBlockSize, ir.subspan (tailStart), firstFill);
         backgroundBlock.resize (tailBlockSize);
     }
 

@@ -28,8 +28,11 @@ class DoubleConvolver
 public:
     /** The block sizes are rounded up to powers of two. An end of the response that lies below the resolution of its
         peak is dropped.
+
+        @param tailPhase  how far into its first block the tail starts, as a share of it from 0 to 1. Convolvers with
+                          different phases hand their tails over in different calls.
     */
-    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir);
+    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double tailPhase = 0.0);
     virtual ~DoubleConvolver() = default;
 
     /** Overwrites any number of output samples. Input and output must not overlap. */
@@ -57,7 +60,7 @@ private:
     /** A stage that collects a whole block of input while it plays a block that was computed earlier. */
     struct BlockStage
     {
-        BlockStage (size_t blockSize, std::span<const float> ir);
+        BlockStage (size_t blockSize, std::span<const float> ir, size_t firstFill);
 
         /** Adds the precalculated samples to the output, and calls back after each complete block of input. */
         template <typename Callback>
@@ -67,7 +70,8 @@ private:
 
         SingleConvolver convolver;
         Buffer<float> input, precalculated;
-        size_t fill = 0;
+        const size_t firstFill; ///< Where its blocks start, relative to those of the input.
+        size_t fill;
     };
 
     std::optional<SingleConvolver> head;

@@ -96,6 +96,7 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         int irLength;
         size_t headBlock, tailBlock;
         std::vector<size_t> calls;
+        double tailPhase = 0.0;
     };
 
     const Case cases[] {
@@ -112,16 +113,18 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         { 144000, 441, 8192, { 441 } },
         { 144000, 1024, 8192, { 1024, 17, 1000, 3 } },
         { 480000, 256, 8192, { 256 } },
+        { 480000, 256, 8192, { 256, 100 }, 0.3 },
+        { 100000, 64, 2048, { 64, 1, 2047 }, 0.999 },
         { 480000, 16384, 32768, { 16384, 5000, 12345 } },
     };
 
-    for (const auto& [irLength, headBlock, tailBlock, calls] : cases)
+    for (const auto& [irLength, headBlock, tailBlock, calls, tailPhase] : cases)
     {
         // The response does not decay, so that a fault near its end is as loud as any other.
         const auto ir = test::noise (1, irLength, 1);
         const auto input = sparseNoise (irLength + 70000, irLength);
 
-        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0));
+        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0), tailPhase);
         const auto output = render (convolver, test::channelOf (input, 0), calls);
         const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
 
@@ -175,7 +178,7 @@ TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
     for (int i = soundLength; i < soundLength + silenceLength; ++i)
         input.setSample (0, i, 0.0f);
 
-    Convolver convolver (64, 512, test::channelOf (ir, 0));
+    Convolver convolver (64, 512, test::channelOf (ir, 0), 0.7);
     std::vector<float> output (input.getNumSamples(), 1.0f);
     auto hasRested = false;
 
