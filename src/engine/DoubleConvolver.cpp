@@ -58,7 +58,7 @@ struct Foreground
     is long, for the least cost. Each further stage costs two transforms and saves partitions. Their blocks are
     shorter than the tail's, which does the long ones on its own thread.
 */
-Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t foregroundLength) noexcept
+Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t foregroundLength)
 {
     std::vector<size_t> candidates;
 
@@ -95,7 +95,7 @@ Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t fo
 /** Where the tail starts: two of its blocks into the response, or beyond its end where it would cost more than it
     saves. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
 */
-size_t chooseTailStart (size_t headBlockSize, size_t tailBlockSize, size_t irLength) noexcept
+size_t chooseTailStart (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
 {
     constexpr auto foregroundWeight = 1.5;
     const auto start = 2 * tailBlockSize;
@@ -187,20 +187,17 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
 void DoubleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
 {
     const auto silence = countTrailingSilence (input, numSamples);
-    silentSamples = silence == numSamples ? silentSamples + numSamples : silence;
 
-    if (resting && silence == numSamples)
+    // The stages hold nothing but zeros, and keep them: whatever the positions of their blocks, the next sound meets
+    // the same arithmetic, and no computation of the tail is waited for or cut short.
+    if (isResting() && silence == numSamples)
     {
         std::fill_n (output, numSamples, 0.0f);
         return;
     }
 
-    resting = false;
+    silentSamples = silence == numSamples ? silentSamples + numSamples : silence;
     convolve (input, output, numSamples);
-
-    // A reset leaves the stages as the silence has, and starts their blocks afresh with the next sound.
-    if (head && silentSamples >= silenceToRest)
-        reset();
 }
 
 void DoubleConvolver::convolve (const float* input, float* output, size_t numSamples) noexcept
@@ -208,7 +205,6 @@ void DoubleConvolver::convolve (const float* input, float* output, size_t numSam
     const auto handOverTail = [this]
     {
         waitForBackgroundProcessing();
-
         tail->precalculated.swap (backgroundBlock);
         backgroundBlock.swap (tail->input);
         startBackgroundProcessing();
@@ -240,9 +236,7 @@ void DoubleConvolver::reset() noexcept
         tail->reset();
 
     std::ranges::fill (backgroundBlock, 0.0f);
-
     silentSamples = silenceToRest;
-    resting = true;
 }
 
 void DoubleConvolver::doBackgroundProcessing() noexcept

@@ -42,7 +42,7 @@ public:
     void reset() noexcept;
 
     /** Whether it rests, as after a silence longer than the response. */
-    bool isResting() const noexcept { return resting; }
+    bool isResting() const noexcept { return silentSamples >= silenceToRest; }
 
 protected:
     bool hasTail() const noexcept { return tail.has_value(); }
@@ -85,6 +85,5 @@ private:
 
     size_t silenceToRest = 0; ///< After this many silent samples nothing in the stages is left but zeros.
     size_t silentSamples = 0; ///< Since the last sample that was not zero.
-    bool resting = false;
 };
 } // namespace vortan
