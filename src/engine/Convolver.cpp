@@ -4,8 +4,8 @@
 
 namespace vortan
 {
-Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double tailPhase)
-    : DoubleConvolver (headBlockSize, tailBlockSize, ir, tailPhase), WakeableThread ("ConvolutionBackground")
+Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase)
+    : DoubleConvolver (headBlockSize, tailBlockSize, ir, blockPhase), WakeableThread ("ConvolutionBackground")
 {
     hasThread = hasTail() && platform::startThread (*this, Priority::highest);
 }

@@ -11,7 +11,7 @@ namespace vortan
 class Convolver final : public DoubleConvolver, private platform::WakeableThread
 {
 public:
-    Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double tailPhase = 0.0);
+    Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0);
 
     /** Waits for a computation that is under way. */
     ~Convolver() override;

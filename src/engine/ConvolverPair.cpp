@@ -12,7 +12,7 @@ std::span<const float> getChannel (const juce::AudioBuffer<float>& buffer, int c
 /** Pairs that are made one after another, as in a session that opens many instances at once, hand their tails over
     in calls as far apart as can be: each pair starts its tails by the golden ratio further into their blocks.
 */
-double chooseTailPhase() noexcept
+double chooseBlockPhase() noexcept
 {
     static std::atomic<unsigned> pairsMade { 0 };
     const auto phase = pairsMade++ * 0.6180339887498949;
@@ -21,15 +21,15 @@ double chooseTailPhase() noexcept
 } // namespace
 
 ConvolverPair::ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const juce::AudioBuffer<float>& response)
-    : ConvolverPair (headBlockSize, tailBlockSize, response, chooseTailPhase())
+    : ConvolverPair (headBlockSize, tailBlockSize, response, chooseBlockPhase())
 {}
 
 /** The right channel hands over half a tail block after the left, so that a call pays for one at most. */
 ConvolverPair::ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const juce::AudioBuffer<float>& response,
-                              double tailPhase)
-    : convolverL (headBlockSize, tailBlockSize, getChannel (response, 0), tailPhase),
+                              double blockPhase)
+    : convolverL (headBlockSize, tailBlockSize, getChannel (response, 0), blockPhase),
       convolverR (headBlockSize, tailBlockSize, getChannel (response, response.getNumChannels() - 1),
-                  tailPhase < 0.5 ? tailPhase + 0.5 : tailPhase - 0.5),
+                  blockPhase < 0.5 ? blockPhase + 0.5 : blockPhase - 0.5),
       wetL (headBlockSize),
       wetR (headBlockSize)
 {}

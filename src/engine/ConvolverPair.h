@@ -21,7 +21,7 @@ public:
 
 private:
     ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const juce::AudioBuffer<float>& response,
-                   double tailPhase);
+                   double blockPhase);
 
     void processChunk (float* left, float* right, size_t numSamples, LinearSmoother& blend) noexcept;
 

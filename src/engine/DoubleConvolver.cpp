@@ -45,6 +45,12 @@ double estimateCost (size_t blockSize, size_t length) noexcept
     return 36.0 + 700.0 / block + block / 300.0 + partitions;
 }
 
+/** Where in its first block a stage starts. That block has heard silence before, which changes nothing. */
+size_t getFirstFill (double blockPhase, size_t blockSize) noexcept
+{
+    return std::min ((size_t) (std::clamp (blockPhase, 0.0, 1.0) * (double) blockSize), blockSize - 1);
+}
+
 /** Spreading a block over calls pays from this length on. */
 constexpr size_t minSpreadBlock = 64;
 
@@ -146,7 +152,7 @@ void DoubleConvolver::BlockStage::reset() noexcept
 
 //==============================================================================
 DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir,
-                                  double tailPhase)
+                                  double blockPhase)
 {
     headBlockSize = std::bit_ceil (headBlockSize);
     tailBlockSize = std::bit_ceil (tailBlockSize);
@@ -167,15 +173,13 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
     {
         const auto start = 2 * middleBlocks[i];
         const auto end = i + 1 < middleBlocks.size() ? 2 * middleBlocks[i + 1] : tailStart;
-        middle.push_back (std::make_unique<SpreadConvolver> (middleBlocks[i], foreground.subspan (start, end - start)));
+        middle.push_back (std::make_unique<SpreadConvolver> (middleBlocks[i], foreground.subspan (start, end - start),
+                                                             getFirstFill (blockPhase, middleBlocks[i])));
     }
 
     if (tailStart < ir.size())
     {
-        // A first block that starts late has heard silence before, which changes nothing.
-        const auto firstFill =
-            std::min ((size_t) (std::clamp (tailPhase, 0.0, 1.0) * (double) tailBlockSize), tailBlockSize - 1);
-        tail.emplace (tailBlockSize, ir.subspan (tailStart), firstFill);
+        tail.emplace (tailBlockSize, ir.subspan (tailStart), getFirstFill (blockPhase, tailBlockSize));
         backgroundBlock.resize (tailBlockSize);
     }
 

@@ -29,10 +29,10 @@ public:
     /** The block sizes are rounded up to powers of two. An end of the response that lies below the resolution of its
         peak is dropped.
 
-        @param tailPhase  how far into its first block the tail starts, as a share of it from 0 to 1. Convolvers with
-                          different phases hand their tails over in different calls.
+        @param blockPhase  how far into their first blocks the middle stages and the tail start, as a share of them from
+                           0 to 1. Convolvers with different phases do their work on a block in different calls.
     */
-    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double tailPhase = 0.0);
+    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0);
     virtual ~DoubleConvolver() = default;
 
     /** Overwrites any number of output samples. Input and output must not overlap. */

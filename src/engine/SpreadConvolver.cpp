@@ -6,15 +6,24 @@ namespace vortan
 {
 namespace
 {
-// Estimated costs, relative to a sweep of a transform over one point.
-constexpr double costPerBinProduct = 0.2;
-constexpr double costPerOverlapSample = 0.3;
+// Estimated costs, relative to a pass of a transform over its columns, per point: as measured with AVX2.
+constexpr double costPerBinProduct = 0.55;
+constexpr double costPerOverlapSample = 0.4;
+
+/** The sweeps that convert, transpose or separate spectra cost more than a pass. */
+double getSweepCost (size_t sweep, size_t numSweeps, bool isForward) noexcept
+{
+    if (isForward)
+        return sweep == 0 ? 1.5 : sweep + 2 == numSweeps ? 2.5 : sweep + 1 == numSweeps ? 2.7 : 1.0;
+
+    return sweep == 0 ? 2.0 : sweep + 1 == numSweeps ? 4.5 : 1.0;
+}
 
 /** Enough steps to spread a block evenly over calls of 1 / 16 of it. */
 constexpr size_t maxRowSteps = 16;
 } // namespace
 
-SpreadConvolver::SpreadConvolver (size_t partitionLength, std::span<const float> ir,
+SpreadConvolver::SpreadConvolver (size_t partitionLength, std::span<const float> ir, size_t startFill,
                                   const kernels::KernelSet& kernelsToUse)
     : blockSize (partitionLength),
       kernelSet (kernelsToUse),
@@ -29,7 +38,9 @@ SpreadConvolver::SpreadConvolver (size_t partitionLength, std::span<const float>
       fftBuffer (2 * blockSize),
       overlap (blockSize),
       playing (blockSize),
-      next (blockSize)
+      next (blockSize),
+      firstFill (startFill),
+      fill (startFill)
 {
     const juce::ScopedNoDenormals noDenormals;
     transformPartitions (ir, blockSize, fft, fftBuffer, firstPartition, outputSpectrum, delayLine);
@@ -38,21 +49,22 @@ SpreadConvolver::SpreadConvolver (size_t partitionLength, std::span<const float>
     rowsPerStep = (numRows + maxRowSteps - 1) / maxRowSteps;
     numRowSteps = (numRows + rowsPerStep - 1) / rowsPerStep;
 
-    const auto sweepCost = (double) blockSize;
     const auto rowCost =
         (double) (rowsPerStep * kernels::tileBins * (delayLine.getNumPartitions() + 1)) * costPerBinProduct;
     costBefore.push_back (0.0);
 
-    const auto addSteps = [this] (size_t count, double cost)
-    {
-        for (size_t i = 0; i < count; ++i)
-            costBefore.push_back (costBefore.back() + cost);
-    };
+    const auto addStep = [this] (double cost) { costBefore.push_back (costBefore.back() + cost); };
 
-    addSteps (fft.getNumForwardSweeps(), sweepCost);
-    addSteps (numRowSteps, rowCost);
-    addSteps (fft.getNumInverseSweeps(), sweepCost);
-    addSteps (1, (double) blockSize * costPerOverlapSample);
+    for (size_t sweep = 0; sweep < fft.getNumForwardSweeps(); ++sweep)
+        addStep ((double) blockSize * getSweepCost (sweep, fft.getNumForwardSweeps(), true));
+
+    for (size_t step = 0; step < numRowSteps; ++step)
+        addStep (rowCost);
+
+    for (size_t sweep = 0; sweep < fft.getNumInverseSweeps(); ++sweep)
+        addStep ((double) blockSize * getSweepCost (sweep, fft.getNumInverseSweeps(), false));
+
+    addStep ((double) blockSize * costPerOverlapSample);
 
     nextStep = costBefore.size() - 1;
 }
@@ -87,9 +99,9 @@ void SpreadConvolver::reset() noexcept
 {
     delayLine.reset();
     nextStep = costBefore.size() - 1;
-    fill = 0;
+    fill = firstFill;
 
-    for (auto* buffer : { &preMultiplied.re, &preMultiplied.im, &overlap, &playing, &next })
+    for (auto* buffer : { &preMultiplied.re, &preMultiplied.im, &overlap, &playing, &next, &collected })
         std::ranges::fill (*buffer, 0.0f);
 }
 

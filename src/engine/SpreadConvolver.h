@@ -14,8 +14,10 @@ namespace vortan
 class SpreadConvolver
 {
 public:
-    /** @param blockSize  the length of a partition, a power of two of at least 16 */
-    SpreadConvolver (size_t blockSize, std::span<const float> ir,
+    /** @param blockSize  the length of a partition, a power of two of at least 16
+        @param firstFill  where in its first block it starts, below blockSize
+    */
+    SpreadConvolver (size_t blockSize, std::span<const float> ir, size_t firstFill = 0,
                      const kernels::KernelSet& kernelsToUse = kernels::getFastestSet());
 
     /** Adds what the input contributes one block later to any number of output samples. */
@@ -45,6 +47,7 @@ private:
     // inverse transform, and the overlap.
     size_t numRowSteps = 0, rowsPerStep = 0;
     std::vector<double> costBefore; ///< The estimated cost of the steps before each, and in the end of them all.
-    size_t nextStep = 0, fill = 0;
+    const size_t firstFill;
+    size_t nextStep = 0, fill;
 };
 } // namespace vortan

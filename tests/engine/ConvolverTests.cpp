@@ -71,7 +71,7 @@ TEST (SpreadConvolver, EqualsDirectConvolutionTwoBlocksLateWithEveryKernelSet)
             std::vector<float> lateIR (2 * blockSize, 0.0f);
             lateIR.insert (lateIR.end(), ir.getReadPointer (0), ir.getReadPointer (0) + ir.getNumSamples());
 
-            SpreadConvolver convolver (blockSize, test::channelOf (ir, 0), *kernelSet);
+            SpreadConvolver convolver (blockSize, test::channelOf (ir, 0), blockSize / 3, *kernelSet);
             std::vector<float> output (input.getNumSamples(), 0.0f);
             const size_t calls[] { 1, blockSize - 1, blockSize, 3 * blockSize + 5, 7 };
 
@@ -96,7 +96,7 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         int irLength;
         size_t headBlock, tailBlock;
         std::vector<size_t> calls;
-        double tailPhase = 0.0;
+        double blockPhase = 0.0;
     };
 
     const Case cases[] {
@@ -118,13 +118,13 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         { 480000, 16384, 32768, { 16384, 5000, 12345 } },
     };
 
-    for (const auto& [irLength, headBlock, tailBlock, calls, tailPhase] : cases)
+    for (const auto& [irLength, headBlock, tailBlock, calls, blockPhase] : cases)
     {
         // The response does not decay, so that a fault near its end is as loud as any other.
         const auto ir = test::noise (1, irLength, 1);
         const auto input = sparseNoise (irLength + 70000, irLength);
 
-        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0), tailPhase);
+        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0), blockPhase);
         const auto output = render (convolver, test::channelOf (input, 0), calls);
         const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
 
