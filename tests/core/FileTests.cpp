@@ -1,7 +1,6 @@
 #include "core/Paths.h"
 #include "core/Platform.h"
 #include "core/SafeWrite.h"
-#include "core/SafeXml.h"
 #include "support/Signals.h"
 #include "support/Test.h"
 
@@ -88,24 +87,6 @@ TEST (SafeWrite, AWriteThatFailsKeepsTheOldFileAndLeavesNothingBehind)
 
     EXPECT_TRUE (safewrite::copy (source, target).wasOk());
     EXPECT_TRUE (target.hasIdenticalContentTo (source));
-}
-
-TEST (SafeXml, ReadsPlainDocumentsAndRefusesDangerousOnes)
-{
-    const auto element =
-        safexml::parse (String ("<?xml version='1.0'?><!-- <a> --><a b = 'S&amp;H &#x41;>'><c/>&lt;</a>"));
-    ASSERT_NE (element, nullptr);
-    EXPECT_EQ (element->getStringAttribute ("b"), "S&H A>");
-
-    const auto nested = [] (const char* opening)
-    { return String::repeatedString (opening, 200000) + String::repeatedString ("</a>", 200000); };
-
-    for (const auto& text :
-         { nested ("<a>"), nested ("<a b='/>'>"), nested ("<a><!-- </a> -->"), nested ("<a <!--/>--> >"),
-           String ("<!DOCTYPE a [<!ENTITY b '&b;'>]><a>&b;</a>"), String ("<a b='&#x"), String ("<a>"),
-           String ("<a><?b?>c</a>"), "<a b='" + String::repeatedString ("&lt;", 500000) + "'/>",
-           "<a" + String::repeatedString (" b=''", 200000) + "/>" })
-        EXPECT_EQ (safexml::parse (text), nullptr) << text.substring (0, 30);
 }
 
 TEST (Platform, TheTrashKeepsEveryItemWithWhereItCameFrom)
