@@ -128,7 +128,7 @@ private:
     }
 
     const std::unique_ptr<XML_ParserStruct, decltype (&XML_ParserFree)> parser {
-        XML_ParserCreate ("UTF-8"), // what JUCE's reader decoded; the document's own declaration is ignored
+        XML_ParserCreate ("UTF-8"), // the text has been decoded as JUCE's reader did, whatever its declaration says
         XML_ParserFree
     };
 
