@@ -77,7 +77,7 @@ TEST (ResponseShaping, PitchAndRateChangeTheSpeedAndKeepTheLoudness)
     };
 
     constexpr int length = 4000;
-    constexpr double cyclesPerSample = 0.005, interpolatorDelay = 2.0;
+    constexpr double cyclesPerSample = 0.005;
     const auto ir = test::sine (2, length, cyclesPerSample, 1.0, 1.0f);
 
     for (const auto& [pitch, irRate, speed] : cases)
@@ -85,10 +85,53 @@ TEST (ResponseShaping, PitchAndRateChangeTheSpeedAndKeepTheLoudness)
         const auto shaped = shape (ir, { .pitch = pitch }, irRate);
         ASSERT_EQ (shaped.getNumSamples(), (int) std::ceil (length / speed));
 
-        for (auto i = (int) std::ceil (5 / speed); i < (length - 1) / speed; ++i)
+        for (auto i = (int) std::ceil (3 / speed); i < (length - 3) / speed; ++i)
         {
-            const auto expected = std::sin (2.0 * std::numbers::pi * cyclesPerSample * (i * speed - interpolatorDelay));
+            const auto expected = std::sin (2.0 * std::numbers::pi * cyclesPerSample * i * speed);
             ASSERT_NEAR (shaped.getSample (1, i) / speed, expected, 1.0e-5) << "speed " << speed << " at " << i;
+        }
+    }
+}
+
+TEST (ResponseShaping, ResamplingNeitherDelaysNorShortensTheResponse)
+{
+    constexpr int length = 4001;
+    constexpr std::array positions { 0, 2000, length - 1 };
+
+    struct Case
+    {
+        float pitch;
+        double irRate, speed;
+        bool landsOnSamples; ///< Whether the impulses' new positions are whole samples.
+    };
+
+    const Case cases[] {
+        { 0.0f, rate, 0.125, true },
+        { 0.5f, 24000.0, 0.5, true },
+        { 0.5f, 192000.0, 4.0, true },
+        { 0.5f, 44100.0, 0.91875, false },
+    };
+
+    for (const auto& [pitch, irRate, speed, landsOnSamples] : cases)
+    {
+        for (const auto position : positions)
+        {
+            SCOPED_TRACE (testing::Message() << "speed " << speed << ", impulse at " << position);
+            Audio ir (1, length);
+            ir.clear();
+            ir.setSample (0, position, 1.0f);
+
+            const auto shaped = shape (ir, { .pitch = pitch }, irRate);
+            const auto* samples = shaped.getReadPointer (0);
+            const auto peak = std::max_element (samples, samples + shaped.getNumSamples(),
+                                                [] (float a, float b) { return std::abs (a) < std::abs (b); });
+
+            EXPECT_EQ (peak - samples, std::lround (position / speed));
+
+            if (landsOnSamples)
+            {
+                EXPECT_FLOAT_EQ (*peak, (float) speed);
+            }
         }
     }
 }

@@ -146,6 +146,23 @@ TEST (ResponseExport, OptionsShapeTheSamples)
     }
 }
 
+TEST (ResponseExport, ResamplingKeepsTheFirstAndTheLastSampleInPlace)
+{
+    Audio impulses (1, 1001);
+    impulses.clear();
+    impulses.setSample (0, 0, 1.0f);
+    impulses.setSample (0, 1000, -0.5f);
+
+    auto job = makeJob (impulses);
+    job.settings.sampleRate = 96000.0;
+    const auto exported = exportAndRead (job);
+
+    ASSERT_EQ (exported.getNumSamples(), 2002);
+    EXPECT_FLOAT_EQ (exported.getSample (0, 0), 1.0f);
+    EXPECT_FLOAT_EQ (exported.getSample (0, 2000), -0.5f);
+    EXPECT_NEAR (exported.getMagnitude (0, 6, 1990), 0.0f, 1.0e-6f) << "the impulses ring only next to themselves";
+}
+
 TEST (ResponseExport, TrimKeepsEverythingUpToTheLastAudibleSampleOfEitherChannel)
 {
     constexpr int length = 10000, margin = 240;
