@@ -136,6 +136,49 @@ TEST (ResponseShaping, ResamplingNeitherDelaysNorShortensTheResponse)
     }
 }
 
+TEST (ResponseShaping, PositionsInTheLoadedResponseCanBeFoundInTheShapedOne)
+{
+    constexpr int length = 4000;
+    const auto ir = countingResponse (length);
+
+    struct Case
+    {
+        ShapingParameters shaping;
+        double irRate;
+    };
+
+    const Case cases[] {
+        { {}, rate },
+        { { .start = 0.25f, .end = 0.75f }, rate },
+        { { .pitch = 0.3f, .start = 0.1f, .end = 0.9f }, 44100.0 },
+        { { .pitch = 0.9f, .start = 0.5f, .reverse = true }, 96000.0 },
+        { { .end = 0.3f, .reverse = true }, rate },
+    };
+
+    for (const auto& [shaping, irRate] : cases)
+    {
+        const auto shaped = shape (ir, shaping, irRate);
+        const auto origin = findOrigin (length, irRate, rate, shaping);
+        const auto held = vortan::PreparedResponse { shaped, rate, 1.0, origin };
+        const auto [first, last] = std::pair (origin.window.getStart(), origin.window.getEnd());
+        const auto samplesPerLoaded = std::abs (origin.scale);
+
+        SCOPED_TRACE (testing::Message() << "from " << first << " to " << last << ", scaled by " << origin.scale);
+        EXPECT_EQ (origin.loadedLength, length);
+        EXPECT_EQ (juce::Range<int>::between (held.findPosition (first), held.findPosition (last)).getLength(),
+                   shaped.getNumSamples())
+            << "the window's ends take in everything";
+        EXPECT_EQ (held.findPosition (0), held.findPosition (first));
+        EXPECT_EQ (held.findPosition (length), held.findPosition (last));
+
+        // Each sample holds its own index, scaled with the speed, and interpolation keeps a straight line straight.
+        for (const auto position : { first + (last - first) / 4, (first + last) / 2, last - (last - first) / 4 })
+            EXPECT_NEAR (shaped.getSample (0, held.findPosition (position)) * samplesPerLoaded, position,
+                         std::max (1.0, 1.0 / samplesPerLoaded))
+                << position;
+    }
+}
+
 TEST (ResponseShaping, CropsThenReversesThenFadesThenScales)
 {
     const auto shaped = shape (countingResponse (1000), { .gain = 3.0f,

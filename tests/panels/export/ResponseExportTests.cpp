@@ -9,8 +9,9 @@ using test::Audio;
 
 ExportJob makeJob (Audio samples, double sampleRate = 48000.0, double gainFactor = 1.0)
 {
-    ExportJob job { std::make_shared<vortan::PreparedResponse> (
-        vortan::PreparedResponse { std::move (samples), sampleRate, gainFactor }) };
+    const auto length = samples.getNumSamples();
+    ExportJob job { std::make_shared<vortan::PreparedResponse> (vortan::PreparedResponse {
+        std::move (samples), sampleRate, gainFactor, { .loadedLength = length, .window = { 0, length } } }) };
     job.settings.file = test::file ("out/IR.wav");
     job.settings.bitRate = 32;
     return job;
@@ -83,14 +84,13 @@ TEST_P (ExportedFile, ReadsBackInSox)
     const auto numFrames = (size_t) std::ceil (length * rate / hostRate);
     ASSERT_EQ (decoded.size(), 2 * numFrames);
 
-    // The interpolator is two of the host's samples late, and takes a few to get going.
-    const auto delay = rate == hostRate ? 0.0 : 2.0 / hostRate;
+    // The interpolator reads silence before the tone's first sample and after its last.
+    const auto lastWhole = (size_t) ((length - 3) * rate / hostRate);
     double worstError = 0.0;
 
-    for (size_t frame = 20; frame < numFrames; ++frame)
+    for (size_t frame = 20; frame < lastWhole; ++frame)
     {
-        const auto expected =
-            0.5 * std::sin (juce::MathConstants<double>::twoPi * hertz * ((double) frame / rate - delay));
+        const auto expected = 0.5 * std::sin (juce::MathConstants<double>::twoPi * hertz * (double) frame / rate);
         worstError = std::max ({ worstError, std::abs (decoded[2 * frame] - expected),
                                  std::abs (decoded[2 * frame + 1] + 0.5 * expected) });
     }
