@@ -2,6 +2,7 @@
 
 #include "browser/library/Categories.h"
 #include "browser/library/LibraryFiles.h"
+#include "core/Paths.h"
 #include "core/SafeWrite.h"
 #include "processor/state/PresetFormat.h"
 #include "processor/state/pictures/PhotoSearch.h"
@@ -93,6 +94,11 @@ Result importBank (const ImportPlan& plan, const File& banksFolder, const juce::
 {
     if (const auto usable = checkName (bankName); usable.failed())
         return usable;
+
+    if (! plan.isComplete)
+        return Result::fail ("The source folder holds more than " + juce::String (paths::FolderWalk().maximumFolders)
+                             + " folders, or folders nested more than " + juce::String (paths::FolderWalk::allTheWay)
+                             + " deep. Please choose a folder that holds only the Impulse Responses to import.");
 
     const auto bankFolder = getChild (banksFolder, bankName);
 
