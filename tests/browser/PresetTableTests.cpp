@@ -1,6 +1,8 @@
 #include "BrowserDriver.h"
 
 #include "browser/lists/PresetColumns.h"
+#include "support/Snapshots.h"
+#include "widgets/Palette.h"
 
 using juce::String;
 using juce::StringArray;
@@ -274,4 +276,30 @@ TEST_F (PresetTableTest, LoadingOnlyResponsesFillsTheShownSlotWithoutAQuestion)
     EXPECT_EQ (processor.requestedIrPath[0].load(), "");
     EXPECT_EQ (processor.requestedIrPath[1].load(), pathOf ("Factory/Samples/Big.wav"));
     EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+}
+
+TEST_F (PresetTableTest, EachColumnButTheLastIsDividedDownToTheLastRow)
+{
+    auto& presets = driver.table ("Presets");
+    auto& header = presets.getHeader();
+    header.setColumnVisible (presetColumns::rating, true);
+    driver.select ("Presets", "Church");
+
+    const auto picture = test::snapshot (presets);
+    const auto lastColumn = header.getNumColumns (true) - 1;
+    ASSERT_EQ (header.getColumnIdOfIndex (lastColumn, true), presetColumns::ir);
+
+    for (int column = 0; column <= lastColumn; ++column)
+    {
+        const auto right = header.getColumnPosition (column).getRight();
+
+        // The first row, a striped one and the selected one.
+        for (const auto row : { 0, 1, presets.getSelectedRow() })
+        {
+            const auto y = presets.getRowPosition (row, false).getCentreY();
+            const auto isDivided = picture.getPixelAt (right - 2, y) == Palette::outline
+                                   && picture.getPixelAt (right - 1, y) == Palette::tableRule;
+            EXPECT_EQ (isDivided, column != lastColumn) << "column " << column << ", row " << row;
+        }
+    }
 }
