@@ -254,6 +254,13 @@ TEST_F (PresetTableTest, WhileSlotTwoIsShownAPickAsksWhatToLoad)
         driver.select ("Presets", "Church");
         EXPECT_EQ (processor.currentPresetPath.load(), "Init");
 
+        // The answers read in the order in which they are put, and the keys cannot reach the table beneath them.
+        test::saveSnapshot (window, "load-question", 2.0f);
+        EXPECT_LT (test::find<juce::TextButton> (window, "Load IR").getScreenX(),
+                   test::find<juce::TextButton> (window, "Load Preset").getScreenX());
+        user.pressKey (juce::KeyPress::upKey);
+        EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Church"));
+
         if (dontAskAgain)
             driver.click ("Don't ask again");
 
