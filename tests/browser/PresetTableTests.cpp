@@ -188,6 +188,7 @@ TEST_F (PresetTableTest, TheRowMenuOffersTheResponsesThatExist)
 
 TEST_F (PresetTableTest, DeletesThePresetThatWasNamedThoughItsRowHasMoved)
 {
+    load ("Dome"); // which shows its category alone
     driver.chooseFromRowMenu ("Presets", "Dome", { "Delete", "Delete Preset + IRs" });
     EXPECT_EQ (test::openDialog().message, "Are you sure you want to delete \"Dome\" and its IRs?");
 
@@ -196,7 +197,8 @@ TEST_F (PresetTableTest, DeletesThePresetThatWasNamedThoughItsRowHasMoved)
     test::answerOk();
 
     EXPECT_EQ (test::listTrash(), StringArray ("Big.wav", "Dome.vzp"));
-    EXPECT_EQ (driver.names ("Presets"), StringArray ("Attic", "Booth", "Church"));
+    EXPECT_EQ (driver.names ("Presets"), StringArray ("Attic", "Church"));
+    EXPECT_EQ (processor.currentPresetPath.load(), "Init");
 }
 
 TEST_F (PresetTableTest, BatchesActOnTheListedRows)

@@ -9,7 +9,6 @@ using juce::PopupMenu;
 using juce::String;
 
 constexpr auto deleteTitle = "Delete Preset";
-constexpr auto deleteProblem = "Problem deleting Preset";
 constexpr auto setAuthorTitle = "Set Author for all";
 
 String nameSlot (int slot)
@@ -163,18 +162,7 @@ void Browser::confirmDeletePreset (const library::Preset& preset, bool withIRs)
 {
     const auto responses = withIRs ? preset.findIRs() : juce::Array<File>();
 
-    dialogs.ask (deleteTitle,
-                 "Are you sure you want to delete \"" + preset.name + "\"" + (withIRs ? " and its IRs?" : "?"),
-                 [this, file = preset.file, responses] { deletePreset (file, responses); });
-}
-
-void Browser::deletePreset (const File& preset, const juce::Array<File>& responses)
-{
-    if (! library::deletePreset (preset, responses))
-        dialogs.report (deleteProblem, deleteProblem);
-
-    scanBank();
-
-    if (! library::isPresent (preset))
-        NullCheckedInvocation::invoke (onPresetDeleted, preset);
+    dialogs.ask (
+        deleteTitle, "Are you sure you want to delete \"" + preset.name + "\"" + (withIRs ? " and its IRs?" : "?"),
+        [this, file = preset.file, responses] { NullCheckedInvocation::invoke (onDeletePreset, file, responses); });
 }
