@@ -10,7 +10,6 @@ using juce::PopupMenu;
 using juce::String;
 
 constexpr auto deleteTitle = "Delete Preset";
-constexpr auto deleteProblem = "Problem deleting Preset";
 constexpr auto setAuthorTitle = "Set Author for all";
 
 String nameSlot (int slot)
@@ -182,16 +181,6 @@ void Browser::confirmDeletePreset (const library::Preset& preset, bool withIRs)
           [] (const File& file) { return file.getFullPathName(); });
 
     dialogs.ask (deleteTitle, question,
-                 [this, file = preset.file, inBank = responses.inBank] { deletePreset (file, inBank); });
-}
-
-void Browser::deletePreset (const File& preset, const juce::Array<File>& responses)
-{
-    if (! library::deletePreset (preset, responses))
-        dialogs.report (deleteProblem, deleteProblem);
-
-    scanBank();
-
-    if (! library::isPresent (preset))
-        NullCheckedInvocation::invoke (onPresetDeleted, preset);
+                 [this, file = preset.file, inBank = responses.inBank]
+                 { NullCheckedInvocation::invoke (onDeletePreset, file, inBank); });
 }
