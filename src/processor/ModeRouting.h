@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 /** How each convolution mode routes a frame: what the two slots take in, and what comes out of their results.
 
@@ -139,8 +140,8 @@ public:
     bool isFading() const noexcept { return progress < 1.0f; }
     ConvolutionMode getMode() const noexcept { return to; }
 
-    /** The new routing's share of frame i of the present block. It rises along half a cosine, so that the output
-        turns no more sharply at the ends of the fade than in its middle.
+    /** The new routing's share of frame i of the present block. It rises along half a cosine, whose slope is 0 at
+        both ends, so that the output bends where the fade begins and ends instead of breaking there.
     */
     float getShare (size_t i) const noexcept
     {
