@@ -24,6 +24,11 @@ juce::File getProfileFolder();
 */
 void reveal (const juce::File&);
 
+/** Eight-bit text in the system's code page: the ANSI one on Windows, and Latin-1 on Linux, where every byte means
+    a character of its own.
+*/
+juce::String decodeSystemText (const char* text, size_t size);
+
 /** False where no window can be opened. Message thread only. */
 bool hasDisplay();
 

@@ -51,6 +51,17 @@ void reveal (const juce::File& file)
     (file.exists() ? file : file.getParentDirectory()).revealToUser();
 }
 
+juce::String decodeSystemText (const char* text, size_t size)
+{
+    const auto length = (int) std::min (size, (size_t) std::numeric_limits<int>::max());
+    std::wstring characters ((size_t) MultiByteToWideChar (CP_ACP, 0, text, length, nullptr, 0), L'\0');
+
+    if (! characters.empty())
+        MultiByteToWideChar (CP_ACP, 0, text, length, characters.data(), (int) characters.size());
+
+    return juce::String (characters.c_str());
+}
+
 bool hasDisplay()
 {
     return true;

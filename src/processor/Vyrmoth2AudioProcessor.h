@@ -188,6 +188,7 @@ private:
 
     void loadGlobalSettings() { settings.load (globalSettings); }
     void prepareAudioPath();
+    void sizeAudioPath();
     void settleSlots (bool reload);
     void timerCallback() override;
 
