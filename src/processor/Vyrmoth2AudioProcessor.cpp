@@ -140,17 +140,20 @@ void Vyrmoth2AudioProcessor::timerCallback()
     if (++idleTicks <= idleTicksBeforeActing)
         return;
 
-    const juce::ScopedLock lock (getCallbackLock());
+    {
+        const juce::ScopedLock lock (getCallbackLock());
 
-    // A block may have come, or ended, while we waited for the lock.
-    if (idleTicks <= idleTicksBeforeActing)
-        return;
+        // A block may have come, or ended, while we waited for the lock.
+        if (idleTicks <= idleTicksBeforeActing)
+            return;
 
-    idleTicks = -idleTicksBeforeActing;
-    std::ranges::fill (eqModulated, false);
-    followIrLink();
-    pushParametersToSlots();
-    loadWhileSilent (false);
+        idleTicks = -idleTicksBeforeActing;
+        std::ranges::fill (eqModulated, false);
+        followIrLink();
+        pushParametersToSlots();
+    }
+
+    loadWhileIdle();
 }
 
 void Vyrmoth2AudioProcessor::setPreview (int slot, bool shouldPlay)

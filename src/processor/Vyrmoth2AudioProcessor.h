@@ -227,6 +227,9 @@ private:
     SlotLoadState takeLoadStep (int slot, SlotLoadState);
     bool isWaitingForOtherSlot (int slot) const noexcept;
     void loadWhileSilent (bool force);
+    void loadWhileIdle();
+    bool takeOverIdleLoad (int slot);
+    void finishIdleLoad (int slot, double startMs);
     void loadBehindFade (int fadedSlot);
     void loadSlotImpulseResponse (int slot, bool force);
     bool loadTrueStereoSet (int slot, const juce::String& path, const AudioFileContent&);

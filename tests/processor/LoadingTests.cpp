@@ -2,6 +2,8 @@
 #include "support/Rig.h"
 #include "support/Test.h"
 
+#include <thread>
+
 namespace
 {
 using test::Audio;
@@ -246,6 +248,47 @@ TEST_F (Loading, WithoutAudioARequestIsReadyForTheFirstSample)
     rig.setText ("Convolution Mode", "SINGLE");
     ASSERT_TRUE (test::waitUntil ([&] { return processor.slotLoadState[0] == SlotLoadState::idle; }));
     EXPECT_LT (test::residualDecibels (rig.process (passThrough), hall), -110.0);
+}
+
+TEST_F (Loading, ABlockThatArrivesDuringAnIdleLoadDoesNotWaitForIt)
+{
+    rig.set ("Dry", 0.0f);
+    rig.prepare();
+
+    for (const auto& [seconds, fileRate] : { std::pair { 20.0, 96000.0 }, { 60.0, 48000.0 } })
+    {
+        const auto response = test::decayingNoise (2, (int) (seconds * fileRate), 4);
+        request (0, test::writeAudio ("long.wav", response, fileRate));
+
+        // The host starts to play just as the processor's timer has begun to load.
+        std::atomic<double> slowestMs = 0.0;
+        std::atomic<bool> heard = false;
+        std::atomic<int> silentBlocks = 0;
+
+        std::jthread audio (
+            [&]
+            {
+                while (processor.slotLoadState[0] == SlotLoadState::requested)
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+                for (int block = 0; block < 400 && ! heard; ++block)
+                {
+                    auto input = test::impulse (2, rig.blockSize);
+                    juce::MidiBuffer midi;
+                    const auto startMs = juce::Time::getMillisecondCounterHiRes();
+                    processor.processBlock (input, midi);
+                    slowestMs = std::max (slowestMs.load(), juce::Time::getMillisecondCounterHiRes() - startMs);
+                    heard = input.getMagnitude (0, rig.blockSize) > 0.0f;
+                    silentBlocks += heard ? 0 : 1;
+                    std::this_thread::sleep_for (std::chrono::milliseconds (5));
+                }
+            });
+
+        ASSERT_TRUE (test::waitUntil ([&] { return heard.load(); })) << seconds;
+        audio.join();
+        EXPECT_LT (slowestMs, 20.0) << seconds;
+        EXPECT_GT (silentBlocks, 0) << "the load had ended before the first block";
+    }
 }
 
 TEST_F (Loading, ThePreviewPlaysTheFileAtItsOwnLevelAndThenGivesTheOutputBack)

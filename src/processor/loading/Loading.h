@@ -29,10 +29,14 @@ struct Vyrmoth2AudioProcessor::Loading
     /** Held for the whole of a slot's load. */
     PerSlot<std::mutex> readerBusy;
 
+    /** The processor's timer is loading the slot outside the callback lock, as the loader thread would. */
+    PerSlot<std::atomic<bool>> idleLoadRunning {};
+
     // Under the callback lock.
     PerSlot<LoadFade> fades;
     PerSlot<double> loadStartMs {};
     int bufferingCountdown = 0; ///< In blocks, shared by the slots.
+    PerSlot<juce::uint64> idleLoadStartBlock {};
 
     PerSlot<VyrThread> loaderThreads;
 };
