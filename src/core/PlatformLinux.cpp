@@ -140,6 +140,12 @@ void reveal (const juce::File& file)
         juce::Process::openDocument ("file://" + escaped, {});
 }
 
+bool isOrdinaryFile (const juce::File& file)
+{
+    struct stat status = {};
+    return stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
+}
+
 juce::String decodeSystemText (const char* text, size_t size)
 {
     std::wstring characters (size, L'\0');

@@ -137,6 +137,8 @@ void Vyrmoth2AudioProcessor::reset()
 /** While the host sends no audio, this lets changed parameters reach the engines and requested files load. */
 void Vyrmoth2AudioProcessor::timerCallback()
 {
+    retryUnreadableFiles();
+
     if (++idleTicks <= idleTicksBeforeActing)
         return;
 

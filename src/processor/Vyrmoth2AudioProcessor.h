@@ -113,7 +113,9 @@ public:
     SlotFilter::Targets getFilterTargets (int slot) const noexcept;
     eq::Values getEqTargets (int slot) const noexcept;
 
-    /** The file's name and the length of the response as it is heard. Not for the audio thread. */
+    /** The file's name and the length of the response as it is heard, or why the slot convolves nothing although it
+        has a file. Not for the audio thread.
+    */
     juce::String getSlotCaption (int slot) const;
 
     /** Load times, sample rates and the gain factor of the slot that the editor shows. Not for the audio thread. */
@@ -223,6 +225,7 @@ private:
     bool isMutedWhenBypassed (int slot) const noexcept;
 
     // loading/
+    const char* describeSilence (int slot) const;
     void advanceSlotLoad (int slot);
     SlotLoadState takeLoadStep (int slot, SlotLoadState);
     bool isWaitingForOtherSlot (int slot) const noexcept;
@@ -236,6 +239,7 @@ private:
     void loadSecondHalf();
     bool loadEngine (int slot, const AudioFileContent&);
     void requestLoad (int slot, const juce::String& path);
+    void retryUnreadableFiles();
     PerSlot<juce::String> getRequestedIRFiles() const;
 
     // state/

@@ -168,6 +168,7 @@ TEST (Blocks, APreparationThatRunsOutOfMemoryLeavesASilentWorkingInstance)
 
     rig.processor.prepareToPlay (rig.sampleRate, rig.blockSize);
     EXPECT_GT (rig.process (test::noise (2, 4800, 3)).getRMSLevel (0, 2400, 2400), 0.01f);
+    EXPECT_GT (rig.processor.engines[0].getPreparedLength(), 0) << "the response is kept, and loaded again";
 }
 
 TEST (Blocks, WithEverythingOnAndAutomatedNothingIsAllocated)
