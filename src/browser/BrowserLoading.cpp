@@ -2,6 +2,7 @@
 #include "browser/library/Banks.h"
 #include "core/Paths.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "processor/loading/ResponseChoice.h"
 
 using juce::File;
 
@@ -88,7 +89,7 @@ void BrowserWrapper::loadPreset (const library::Preset& preset)
 
 void BrowserWrapper::loadIR (int slot, const File& file)
 {
-    if (file.existsAsFile())
+    if (file.existsAsFile() && isLoadableOrSayWhy (file, dialogs))
         processor.setIRFile (slot, file.getFullPathName());
 }
 
