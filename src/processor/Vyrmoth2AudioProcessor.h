@@ -8,6 +8,7 @@
 #include "processor/loading/SlotLoadState.h"
 #include "processor/parameters/HostParameters.h"
 #include "processor/state/MissingIrPrompt.h"
+#include "processor/state/PhotoFinder.h"
 #include "services/GlobalSettings.h"
 #include "services/PluginNotifications.h"
 #include "services/UserSettings.h"
@@ -82,8 +83,14 @@ public:
     /** The path of the picture that belongs to a file; empty when there is none, or "SearchForPhotos" is off. */
     juce::String findPhotoForIR (const juce::File& irFile, bool tryEmbedded);
 
-    /** Sets photoFile to the picture of slot 1's file, unless "SearchForPhotos" is off. */
+    /** Sets photoFile to the picture of slot 1's file, unless "SearchForPhotos" is off. It returns at once, and the
+        picture follows when it has been found, unless photoFile has changed meanwhile. A state that names no picture
+        does the same.
+    */
     void updatePhotoFile();
+
+    /** A picture is being looked for. */
+    bool isFindingPhoto() const noexcept { return photoFinder.isBusy(); }
 
     void clearPhotoFile() { photoFile.store ({}); }
 
@@ -157,6 +164,14 @@ public:
     GuardedText photoFile;
     GuardedText shownPhotoPath; ///< What the window last loaded; it loads again when photoFile differs.
 
+private:
+    void takeFoundPhoto (const juce::String& pathWhenAsked, const juce::String& photo);
+
+    PhotoFinder photoFinder { [this] (const juce::File& response) { return findPhotoForIR (response, true); },
+                              [this] (const juce::String& pathWhenAsked, const juce::String& photo)
+                              { takeFoundPhoto (pathWhenAsked, photo); } };
+
+public:
     vortan::PluginNotifications notifications { product::identifier };
 
     BackgroundProcess roomSimulator;

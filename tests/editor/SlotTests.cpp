@@ -176,15 +176,8 @@ TEST_F (Slots, APhotoDoesNotOutstayItsResponseWhileHidden)
     const auto showsPicture = [this]
     { return test::snapshot (find<PhotoComponent>()).getPixelAt (150, 90).getRed() > 200; };
 
-    // A response with a picture after its samples.
     const juce::File withPicture (writeResponse ("Embedded.wav"));
-    juce::MemoryBlock wav;
-    withPicture.loadFileAsData (wav);
-    const auto picture = test::riffChunk ("pict", test::png());
-    wav.append (picture.getData(), picture.getSize());
-    const auto riffSize = juce::ByteOrder::swapIfBigEndian ((juce::uint32) wav.getSize() - 8);
-    wav.copyFrom (&riffSize, 4, sizeof (riffSize));
-    withPicture.replaceWithData (wav.getData(), wav.getSize());
+    ASSERT_TRUE (test::appendToWav (withPicture, test::riffChunk ("pict", test::png())));
 
     drop ({ withPicture.getFullPathName() });
     click ("Open Photo");

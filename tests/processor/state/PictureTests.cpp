@@ -60,37 +60,6 @@ TEST (PictureDecoding, RefusesAbsurdDimensions)
     EXPECT_TRUE (decode (png (20'000)).isNull());
 }
 
-/** A PNG file of this size, all black, whose pixels are cut short by the given number of bytes. */
-juce::MemoryBlock blankPng (juce::uint32 width, juce::uint32 height, int bytesMissing, char depth = 8)
-{
-    juce::MemoryOutputStream pixels;
-
-    {
-        juce::GZIPCompressorOutputStream packer (pixels);
-        const std::vector<char> row (1 + 4 * width * (size_t) depth / 8);
-
-        for (juce::uint32 y = 0; y < height; ++y)
-            packer.write (row.data(), row.size());
-    }
-
-    const auto chunk = [] (const char* type, const juce::MemoryBlock& body)
-    {
-        juce::MemoryOutputStream out;
-        out.writeIntBigEndian ((int) body.getSize());
-        out << type << body;
-        out.writeIntBigEndian (0); // JUCE's reader does not check the sums, and ours rewrites them
-        return out.getMemoryBlock();
-    };
-
-    juce::MemoryOutputStream header;
-    header.writeIntBigEndian ((int) width);
-    header.writeIntBigEndian ((int) height);
-    header << juce::MemoryBlock (&depth, 1) << bytes (std::string_view ("\x06\0\0\0", 4));
-
-    return join ({ bytes ("\x89PNG\r\n\x1a\n"), chunk ("IHDR", header.getMemoryBlock()),
-                   chunk ("IDAT", { pixels.getData(), pixels.getDataSize() - (size_t) bytesMissing }),
-                   chunk ("IEND", {}) });
-}
 juce::MemoryBlock repeated (const juce::MemoryBlock& block, int times)
 {
     juce::MemoryOutputStream out;
