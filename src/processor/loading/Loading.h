@@ -7,7 +7,7 @@
 
 /** What the processor needs to get a file into a slot.
 
-    Locks are taken in this order: the callback lock, one slot's `readerBusy`, `requestLock`.
+    Locks are taken in this order: the callback lock, one slot's `readerBusy`, `requestLock`, one slot's `Retry`.
 */
 struct Vyrmoth2AudioProcessor::Loading
 {

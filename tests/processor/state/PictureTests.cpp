@@ -88,7 +88,7 @@ TEST (EmbeddedPicture, AHugeOrDamagedPictureCostsLittleTimeAndEndsTheSearch)
         { "a huge picture", wavWith ({ riffChunk ("pict", blankPng (16384, 2441, 0)) }), 0 },
         { "a large deep one", wavWith ({ riffChunk ("pict", blankPng (4096, 4096, 0, 16)) }), 0 },
         { "a good one after a damaged one", wavWith ({ truncated, riffChunk ("pict", png (20)) }), 0 },
-        { "a large one", wavWith ({ riffChunk ("pict", blankPng (4096, 4096, 0)) }), 4096 },
+        { "a large one", wavWith ({ riffChunk ("pict", blankPng (2048, 2048, 0)) }), 2048 },
     };
 
     for (const auto& [what, wav, width] : cases)

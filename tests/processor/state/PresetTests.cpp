@@ -202,7 +202,7 @@ TEST (Presets, BringTheirPhotoOrHaveOneSearchedFor)
 TEST (Presets, DoNotWaitForThePictureOfTheirResponse)
 {
     const auto response = writeResponse ("Bank/Slow.wav");
-    ASSERT_TRUE (appendToWav (juce::File (response), riffChunk ("pict", blankPng (4096, 4096, 0))));
+    ASSERT_TRUE (appendToWav (juce::File (response), riffChunk ("pict", blankPng (2048, 2048, 0))));
 
     Rig rig;
     rig.processor.settings.searchForPhotos = true;
@@ -210,7 +210,7 @@ TEST (Presets, DoNotWaitForThePictureOfTheirResponse)
     std::jthread ([&] { setState (rig.processor, toStateBytes (presetText ("WaveFile=\"" + response + "\""))); })
         .join();
 
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - startMs, 200.0) << "the picture takes longer";
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - startMs, 100.0) << "the picture takes longer";
     ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.isFindingPhoto(); }));
     EXPECT_EQ (rig.processor.photoFile.load(),
                GlobalSettings::getTempFolder().getChildFile ("VyrExtractedImage.jpg").getFullPathName());
