@@ -62,6 +62,7 @@ void Vyrmoth2AudioProcessor::prepareToPlay (double newSampleRate, int maximumBlo
 void Vyrmoth2AudioProcessor::settleSlots (bool reload)
 {
     loadWhileSilent (reload);
+    audioPath->modeFade.jumpTo (parameters.getConvolutionMode());
 
     for (auto& engine : engines)
         engine.prepareNow();
@@ -103,6 +104,8 @@ void Vyrmoth2AudioProcessor::sizeAudioPath()
     }
 
     path.lfoBuffers.setSize (numLfos, size);
+    path.modeFade.prepare (rate, bypassFadeMs);
+    path.modeFade.jumpTo (parameters.getConvolutionMode());
     path.effects.prepare (rate, size);
 
     followIrLink();
@@ -153,6 +156,7 @@ void Vyrmoth2AudioProcessor::timerCallback()
         std::ranges::fill (eqModulated, false);
         followIrLink();
         pushParametersToSlots();
+        audioPath->modeFade.jumpTo (parameters.getConvolutionMode());
     }
 
     loadWhileIdle();

@@ -73,8 +73,8 @@ SlotLoadState Vyrmoth2AudioProcessor::takeLoadStep (int slot, SlotLoadState stat
             if (! isAtRest() || isWaitingForOtherSlot (slot))
                 break;
 
-            // A load that has just ended may have chosen another mode, which must not change in mid-fade.
-            if (audioPath->mode != parameters.getConvolutionMode())
+            // A load that has just ended may have chosen another mode, whose crossfade the slot waits out.
+            if (audioPath->modeFade.getMode() != parameters.getConvolutionMode() || audioPath->modeFade.isFading())
                 break;
 
             fade.fadeIn();
@@ -195,6 +195,7 @@ void Vyrmoth2AudioProcessor::finishIdleLoad (int slot, double startMs)
         && slotLoadState[slot].compare_exchange_strong (state, SlotLoadState::idle))
     {
         loading->fades[slot].open();
+        audioPath->modeFade.jumpTo (parameters.getConvolutionMode()); // which a four-channel file may have chosen
         loadDurationMs[slot] = nowMs() - startMs;
     }
 }
