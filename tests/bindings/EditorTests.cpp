@@ -1,9 +1,8 @@
 #include "bindings/BuiltPlugin.h"
 #include "bindings/hosting/HostWindow.h"
+#include "bindings/hosting/Process.h"
 #include "host/HostedClap.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <set>
 
 namespace test
@@ -42,23 +41,7 @@ void dragCornerTo (host::HostWindow& window, host::WindowSize size)
     window.drag (gripOf (window.getSize()), gripOf (size));
 }
 
-/** Mesa's driver forgets some memory when it is unloaded, and a leak report could then no longer tell whose it was. */
-void keepGraphicsDriverLoaded()
-{
-    juce::StringArray libraries;
-
-    dl_iterate_phdr (
-        [] (dl_phdr_info* library, size_t, void* list)
-        {
-            static_cast<juce::StringArray*> (list)->add (library->dlpi_name);
-            return 0;
-        },
-        &libraries);
-
-    for (const auto& library : libraries)
-        if (library.endsWith ("_dri.so"))
-            dlopen (library.toRawUTF8(), RTLD_NOW | RTLD_NOLOAD);
-}
+using host::process::keepGraphicsDriverLoaded;
 
 void openResizeAndClose (Format format, bool withOpenGL)
 {

@@ -15,7 +15,16 @@ struct Outcome
 /** Runs the program behind scripts/run where there is no display. It writes to "out.wav". */
 Outcome render (const juce::StringArray& arguments)
 {
+#if JUCE_WINDOWS
+    // The program starts in the folder of the process that starts it.
+    const auto testFolder = juce::File::getCurrentWorkingDirectory();
+    folder().setAsCurrentWorkingDirectory();
+    const juce::ScopeGuard restore { [&] { testFolder.setAsCurrentWorkingDirectory(); } };
+    juce::StringArray command;
+#else
     juce::StringArray command { "env", "-C", folder().getFullPathName(), "DISPLAY=none" };
+#endif
+
     command.add (builtRenderer().getFullPathName());
     command.addArray (arguments);
 
