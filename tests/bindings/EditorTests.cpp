@@ -28,10 +28,28 @@ bool isDrawnAllOver (const host::HostWindow& window)
     return std::ranges::all_of (colours, [] (const auto& quarter) { return quarter.size() > 8; });
 }
 
+/** Under Wine, what OpenGL draws never reaches the window's pixels, which are left unchecked there. */
+bool canSeeDrawing (const host::HostWindow& window)
+{
+    return ! (window.editorUsesOpenGL() && host::process::isUnderWine());
+}
+
 bool settlesAt (host::HostedPlugin& plugin, const host::HostWindow& window, host::WindowSize size)
 {
-    return idleUntil (
-        plugin, [&] { return window.getSize() == size && window.getEditorSize() == size && isDrawnAllOver (window); });
+    return idleUntil (plugin,
+                      [&]
+                      {
+                          return window.getSize() == size && window.getEditorSize() == size
+                                 && (! canSeeDrawing (window) || isDrawnAllOver (window));
+                      });
+}
+
+std::string describe (const host::HostWindow& window)
+{
+    return "The window is " + std::to_string (window.getSize().width) + " x " + std::to_string (window.getSize().height)
+           + ", the editor " + std::to_string (window.getEditorSize().width) + " x "
+           + std::to_string (window.getEditorSize().height)
+           + (isDrawnAllOver (window) ? ", drawn all over" : ", not drawn all over");
 }
 
 void dragCornerTo (host::HostWindow& window, host::WindowSize size)
@@ -58,12 +76,12 @@ void openResizeAndClose (Format format, bool withOpenGL)
     for (const auto& [opensAt, draggedTo] : { std::pair (baseSize, smaller), std::pair (smaller, larger) })
     {
         host::HostWindow window (*plugin);
-        ASSERT_TRUE (settlesAt (*plugin, window, opensAt));
+        ASSERT_TRUE (settlesAt (*plugin, window, opensAt)) << describe (window);
         EXPECT_TRUE (idleUntil (*plugin, [&] { return window.editorUsesOpenGL() == withOpenGL; }));
         keepGraphicsDriverLoaded();
 
         dragCornerTo (window, draggedTo);
-        ASSERT_TRUE (settlesAt (*plugin, window, draggedTo));
+        ASSERT_TRUE (settlesAt (*plugin, window, draggedTo)) << describe (window);
 
         EXPECT_TRUE (idleUntil (*plugin, [&, blocks = audio.getNumBlocksPlayed()]
                                 { return audio.getNumBlocksPlayed() > blocks; }));

@@ -13,6 +13,31 @@ HWND findChildOf (HWND parent)
     return parent != nullptr ? GetWindow (parent, GW_CHILD) : nullptr;
 }
 
+/** Carry the test's mouse events. Other test programs move the display's real pointer over their own windows, which
+    Windows would report to this one too, so every real mouse message of the thread is dropped, and these become the
+    mouse messages that they stand for as they are taken from the queue.
+*/
+constexpr UINT testMouseMove = WM_APP + 0x3a0, testButtonDown = testMouseMove + 1, testButtonUp = testMouseMove + 2;
+
+LRESULT CALLBACK takeOnlyTestMouse (int code, WPARAM action, LPARAM message)
+{
+    auto& next = *reinterpret_cast<MSG*> (message);
+
+    if (code == HC_ACTION && action == PM_REMOVE)
+    {
+        if ((next.message >= WM_MOUSEFIRST && next.message <= WM_MOUSELAST) || next.message == WM_MOUSELEAVE)
+            next.message = WM_NULL;
+        else if (next.message == testMouseMove)
+            next.message = WM_MOUSEMOVE;
+        else if (next.message == testButtonDown)
+            next.message = WM_LBUTTONDOWN;
+        else if (next.message == testButtonUp)
+            next.message = WM_LBUTTONUP;
+    }
+
+    return CallNextHookEx (nullptr, code, action, message);
+}
+
 const wchar_t* registerWindowClass()
 {
     static const auto* name = []
@@ -23,11 +48,31 @@ const wchar_t* registerWindowClass()
                                   .hbrBackground = static_cast<HBRUSH> (GetStockObject (BLACK_BRUSH)),
                                   .lpszClassName = L"VyrmothTestHost" };
         RegisterClassExW (&description);
+        SetWindowsHookExW (WH_GETMESSAGE, takeOnlyTestMouse, nullptr, GetCurrentThreadId());
         return description.lpszClassName;
     }();
 
     return name;
 }
+/** Puts a window in front of all others, and keeps it there while it lives. Test programs that run side by side
+    take turns with the front, and with the display's one pointer.
+*/
+class ScopedFront
+{
+public:
+    explicit ScopedFront (HWND window)
+    {
+        WaitForSingleObject (turn, INFINITE);
+        SetWindowPos (window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    ~ScopedFront() { ReleaseMutex (turn); }
+
+private:
+    inline static const HANDLE turn = CreateMutexW (nullptr, FALSE, L"Local\\VyrmothTestHostFront");
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedFront)
+};
 } // namespace
 
 struct HostWindow::Native::Handles
@@ -88,6 +133,8 @@ void HostWindow::Native::destroy()
 
 juce::Image HostWindow::Native::capture (WindowSize size) const
 {
+    const ScopedFront front (handles->window);
+
     // JUCE paints when the display reports a vertical blank, which Wine's never does; this has it paint now.
     RedrawWindow (handles->window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
@@ -128,17 +175,29 @@ juce::Image HostWindow::Native::capture (WindowSize size) const
 
 void HostWindow::Native::sendMouse (std::initializer_list<MouseStep> steps)
 {
+    // JUCE reads the real pointer as it takes each of these, and asks which window lies under it, so the pointer is
+    // put where they say, over this window.
+    const ScopedFront front (handles->window);
     const auto editor = findChildOf (handles->window);
 
     for (const auto& [kind, position, isButtonHeld] : steps)
     {
-        const auto message = kind == MouseStep::Kind::move    ? WM_MOUSEMOVE
-                             : kind == MouseStep::Kind::press ? WM_LBUTTONDOWN
-                                                              : WM_LBUTTONUP;
+        const auto message = kind == MouseStep::Kind::move    ? testMouseMove
+                             : kind == MouseStep::Kind::press ? testButtonDown
+                                                              : testButtonUp;
 
         // As Windows sends them, the flags tell which buttons are down after the event.
         const auto buttonIsDown = kind == MouseStep::Kind::press || (kind == MouseStep::Kind::move && isButtonHeld);
+        POINT onScreen { position.x, position.y };
+        ClientToScreen (editor, &onScreen);
+        SetCursorPos (onScreen.x, onScreen.y);
         PostMessageW (editor, message, buttonIsDown ? MK_LBUTTON : 0, MAKELPARAM (position.x, position.y));
+
+        for (MSG pending {}; PeekMessageW (&pending, nullptr, 0, 0, PM_REMOVE);)
+        {
+            TranslateMessage (&pending);
+            DispatchMessageW (&pending);
+        }
     }
 }
 } // namespace host

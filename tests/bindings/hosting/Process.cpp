@@ -60,6 +60,11 @@ juce::StringArray listExports (const juce::File& library)
     return names;
 }
 
+bool isUnderWine()
+{
+    return GetProcAddress (GetModuleHandleW (L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 void keepGraphicsDriverLoaded() {}
 } // namespace host::process
 
@@ -89,6 +94,11 @@ juce::StringArray listExports (const juce::File& library)
         throw std::runtime_error ("Cannot run nm");
 
     return juce::StringArray::fromLines (nm.readAllProcessOutput().trim());
+}
+
+bool isUnderWine()
+{
+    return false;
 }
 
 void keepGraphicsDriverLoaded()

@@ -13,6 +13,9 @@ int countThreads();
 /** The names that the library exports. Throws if it cannot be read. */
 juce::StringArray listExports (const juce::File& library);
 
+/** Whether this is a Windows program that Wine runs. */
+bool isUnderWine();
+
 /** Mesa's driver forgets some memory when it is unloaded, and a leak report could then no longer tell whose it was.
     This keeps it loaded where there is one.
 */
