@@ -44,10 +44,11 @@ with_display() {
 }
 
 # with_wine COMMAND...: runs the command with a fresh Wine prefix of its own in WINEPREFIX, and removes it after.
-# Windows programs that the command starts see nothing of the real system's folders.
+# Windows programs that the command starts see nothing of the real system's folders, install nothing, and end at
+# once when they crash, with no debugger to wait for.
 with_wine() {
     local status=0
-    export PATH=/usr/lib/wine:$PATH WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export PATH=/usr/lib/wine:$PATH WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vyrmoth-wine.XXXXXX")
 
     # The tests give each of their processes a shared documents folder of its own, through this variable.

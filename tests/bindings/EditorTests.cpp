@@ -34,6 +34,19 @@ bool canSeeDrawing (const host::HostWindow& window)
     return ! (window.editorUsesOpenGL() && host::process::isUnderWine());
 }
 
+bool isSamePicture (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+
+    for (int y = 0; y < a.getHeight(); y += 2)
+        for (int x = 0; x < a.getWidth(); x += 2)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
+
 bool settlesAt (host::HostedPlugin& plugin, const host::HostWindow& window, host::WindowSize size)
 {
     return idleUntil (plugin,
@@ -158,6 +171,88 @@ TEST_P (Editor, OutlivesTheHostsWindow)
 
         // Long enough for the knob to be repainted.
         EXPECT_TRUE (idleUntil (*plugin, [turns = 0]() mutable { return ++turns > 200; }));
+    }
+}
+
+/** Keeps what the window shows as name.png, in the folder that VYRMOTH_SNAPSHOTS names, if it names one. */
+void keepPicture (const host::HostWindow& window, const juce::String& name)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("VYRMOTH_SNAPSHOTS", {});
+
+    if (folder.isEmpty())
+        return;
+
+    const auto image = window.capture();
+    const auto target = juce::File::getCurrentWorkingDirectory().getChildFile (folder).getChildFile (name + ".png");
+    juce::MemoryOutputStream png;
+
+    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, png) && target.create().wasOk()
+                 && target.replaceWithData (png.getData(), png.getDataSize()));
+}
+
+TEST_P (Editor, ShowsEachPage)
+{
+    const std::pair<const char*, juce::Point<int>> tabs[] {
+        { "browser", { 345, 69 } }, { "generator", { 444, 69 } }, { "space-sim", { 543, 69 } },
+        { "lfos", { 642, 69 } },    { "filters", { 741, 69 } },   { "effects", { 840, 69 } },
+        { "export", { 939, 69 } },  { "settings", { 1038, 69 } },
+    };
+
+    const auto plugin = load();
+    loadResponses (*plugin, writeAudio ("room.wav", decayingNoise (2, 30000, 1), hostRate));
+    host::HostWindow window (*plugin);
+    ASSERT_TRUE (settlesAt (*plugin, window, baseSize));
+
+    // The browser is the first page, and shows again when its tab is clicked on the last one.
+    window.click (tabs[7].second);
+    ASSERT_TRUE (idleUntil (*plugin, [&] { return isDrawnAllOver (window); }));
+
+    for (const auto& [name, tab] : tabs)
+    {
+        const auto before = window.capture();
+        window.click (tab);
+
+        EXPECT_TRUE (idleUntil (*plugin, [&] { return ! isSamePicture (window.capture(), before); })) << name;
+        EXPECT_TRUE (idleUntil (*plugin, [&] { return isDrawnAllOver (window); })) << name;
+        keepPicture (window, juce::String (nameOfFormat ({ GetParam(), 0 })).toLowerCase() + "-" + name);
+    }
+}
+
+// JUCE's file chooser on Windows runs the message loop as it closes, which once reached a half-destroyed editor.
+TEST_P (Editor, ClosesWithAMenuACardOrAFileChooserOpen)
+{
+    constexpr juce::Point optionsButton { 1042, 23 }, deleteButton { 683, 23 }, settingsTab { 1038, 69 },
+        banksPathButton { 930, 497 };
+
+    const std::pair<const char*, std::vector<juce::Point<int>>> cases[] {
+        { "menu", { optionsButton } },
+        { "card", { deleteButton } },
+        { "chooser", { settingsTab, banksPathButton } },
+    };
+
+    const auto plugin = load();
+
+    for (const auto& [name, clicks] : cases)
+    {
+        host::HostWindow window (*plugin);
+        ASSERT_TRUE (settlesAt (*plugin, window, baseSize)) << name;
+
+        for (const auto position : clicks)
+        {
+            const auto before = window.capture();
+            const auto windowsBefore = host::process::countOwnWindows();
+            window.click (position);
+
+            EXPECT_TRUE (idleUntil (*plugin,
+                                    [&] {
+                                        return host::process::countOwnWindows() > windowsBefore
+                                               || ! isSamePicture (window.capture(), before);
+                                    }))
+                << name << " did not open";
+        }
+
+        keepPicture (window, juce::String (nameOfFormat ({ GetParam(), 0 })).toLowerCase() + "-" + name);
+        EXPECT_TRUE (waitUntil ([&] { return window.closeEditor(); })) << name;
     }
 }
 

@@ -60,6 +60,23 @@ juce::StringArray listExports (const juce::File& library)
     return names;
 }
 
+int countOwnWindows()
+{
+    int count = 0;
+
+    EnumWindows (
+        [] (HWND window, LPARAM counter)
+        {
+            DWORD owner = 0;
+            GetWindowThreadProcessId (window, &owner);
+            *reinterpret_cast<int*> (counter) += owner == GetCurrentProcessId() && IsWindowVisible (window) ? 1 : 0;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM> (&count));
+
+    return count;
+}
+
 bool isUnderWine()
 {
     return GetProcAddress (GetModuleHandleW (L"ntdll.dll"), "wine_get_version") != nullptr;
@@ -94,6 +111,11 @@ juce::StringArray listExports (const juce::File& library)
         throw std::runtime_error ("Cannot run nm");
 
     return juce::StringArray::fromLines (nm.readAllProcessOutput().trim());
+}
+
+int countOwnWindows()
+{
+    return 0;
 }
 
 bool isUnderWine()

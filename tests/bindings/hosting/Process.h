@@ -13,6 +13,11 @@ int countThreads();
 /** The names that the library exports. Throws if it cannot be read. */
 juce::StringArray listExports (const juce::File& library);
 
+/** How many windows of this process are on the screen, where a system's own dialogs open in windows of their own;
+    0 where they do not (on Linux, JUCE's file chooser opens inside the editor).
+*/
+int countOwnWindows();
+
 /** Whether this is a Windows program that Wine runs. */
 bool isUnderWine();
 
