@@ -20,6 +20,17 @@ TEST_P (Library, ExportsOnlyItsEntryPoint)
                juce::StringArray (GetParam() == Format::clap ? "clap_entry" : "VSTPluginMain"));
 }
 
+// The test's folder is the shared documents folder that the system gives: the XDG data folder, or on Windows the one
+// that the shell names (scripts/common.sh points it there in the tests' Wine prefix).
+TEST_P (Library, KeepsItsSettingsInTheSystemsSharedDocumentsFolder)
+{
+    const auto settings = folder().getChildFile ("data/Quernstone/Settings");
+    ASSERT_FALSE (settings.exists());
+
+    const auto plugin = load();
+    EXPECT_TRUE (settings.isDirectory());
+}
+
 TEST_P (Library, UnloadsWithoutLeavingAThreadAndLoadsAgain)
 {
     const auto response = writeAudio ("room.wav", decayingNoise (2, 30000, 1), hostRate);
