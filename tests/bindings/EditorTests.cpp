@@ -2,6 +2,7 @@
 #include "bindings/hosting/HostWindow.h"
 #include "bindings/hosting/Process.h"
 #include "host/HostedClap.h"
+#include "support/Snapshots.h"
 
 #include <set>
 
@@ -174,20 +175,10 @@ TEST_P (Editor, OutlivesTheHostsWindow)
     }
 }
 
-/** Keeps what the window shows as name.png, in the folder that VYRMOTH_SNAPSHOTS names, if it names one. */
-void keepPicture (const host::HostWindow& window, const juce::String& name)
+/** Keeps what the window shows, when VYRMOTH_SNAPSHOTS names a folder for it. */
+void keepPicture (const host::HostWindow& window, const juce::String& name, Format format)
 {
-    const auto folder = juce::SystemStats::getEnvironmentVariable ("VYRMOTH_SNAPSHOTS", {});
-
-    if (folder.isEmpty())
-        return;
-
-    const auto image = window.capture();
-    const auto target = juce::File::getCurrentWorkingDirectory().getChildFile (folder).getChildFile (name + ".png");
-    juce::MemoryOutputStream png;
-
-    EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, png) && target.create().wasOk()
-                 && target.replaceWithData (png.getData(), png.getDataSize()));
+    savePicture (window.capture(), juce::String (nameOfFormat ({ format, 0 })).toLowerCase() + "-" + name);
 }
 
 TEST_P (Editor, ShowsEachPage)
@@ -214,7 +205,7 @@ TEST_P (Editor, ShowsEachPage)
 
         EXPECT_TRUE (idleUntil (*plugin, [&] { return ! isSamePicture (window.capture(), before); })) << name;
         EXPECT_TRUE (idleUntil (*plugin, [&] { return isDrawnAllOver (window); })) << name;
-        keepPicture (window, juce::String (nameOfFormat ({ GetParam(), 0 })).toLowerCase() + "-" + name);
+        keepPicture (window, name, GetParam());
     }
 }
 
@@ -251,7 +242,7 @@ TEST_P (Editor, ClosesWithAMenuACardOrAFileChooserOpen)
                 << name << " did not open";
         }
 
-        keepPicture (window, juce::String (nameOfFormat ({ GetParam(), 0 })).toLowerCase() + "-" + name);
+        keepPicture (window, name, GetParam());
         EXPECT_TRUE (waitUntil ([&] { return window.closeEditor(); })) << name;
     }
 }

@@ -47,7 +47,6 @@ ScopedFolder::ScopedFolder()
     const auto documents = currentFolder.getChildFile ("data");
     documents.createDirectory();
     SetEnvironmentVariableW (L"VYRMOTH_TEST_DOCUMENTS", documents.getFullPathName().toWideCharPointer());
-    SetEnvironmentVariableW (L"USERPROFILE", currentFolder.getChildFile ("home").getFullPathName().toWideCharPointer());
 #else
     setenv ("HOME", currentFolder.getChildFile ("home").getFullPathName().toRawUTF8(), 1);
     setenv ("XDG_DATA_HOME", currentFolder.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
