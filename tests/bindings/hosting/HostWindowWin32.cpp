@@ -13,9 +13,9 @@ HWND findChildOf (HWND parent)
     return parent != nullptr ? GetWindow (parent, GW_CHILD) : nullptr;
 }
 
-/** Carry the test's mouse events. Other test programs move the display's real pointer over their own windows, which
-    Windows would report to this one too, so every real mouse message of the thread is dropped, and these become the
-    mouse messages that they stand for as they are taken from the queue.
+/** These carry the test's mouse events. Other test programs move the display's real pointer over their own windows,
+   which Windows would report to this one too, so every real mouse message of the thread is dropped, and these become
+   the mouse messages that they stand for as they are taken from the queue.
 */
 constexpr UINT testMouseMove = WM_APP + 0x3a0, testButtonDown = testMouseMove + 1, testButtonUp = testMouseMove + 2;
 
@@ -54,8 +54,9 @@ const wchar_t* registerWindowClass()
 
     return name;
 }
-/** Puts a window in front of all others, and keeps it there while it lives. Test programs that run side by side
-    take turns with the front, and with the display's one pointer.
+
+/** Brings a window in front of all others. Test programs that run side by side take turns: each has the front, and
+    the display's one pointer, while one of these lives.
 */
 class ScopedFront
 {
