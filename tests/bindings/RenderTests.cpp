@@ -32,8 +32,11 @@ Outcome render (const juce::StringArray& arguments)
     juce::ChildProcess process;
     EXPECT_TRUE (process.start (command));
 
-    const auto message = process.readAllProcessOutput();
+    auto message = process.readAllProcessOutput();
     EXPECT_TRUE (process.waitForProcessToFinish (-1));
+
+    // On Windows JUCE stops reading when it finds the program ended, which may be just after its last words.
+    message += process.readAllProcessOutput();
     return { process.getExitCode(), message, readImpulseResponseFile (file ("out.wav")) };
 }
 
