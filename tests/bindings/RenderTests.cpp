@@ -1,4 +1,5 @@
 #include "bindings/BuiltPlugin.h"
+#include "bindings/hosting/Process.h"
 #include "core/AudioFileReading.h"
 #include "services/GlobalSettings.h"
 
@@ -156,7 +157,10 @@ TEST (Renderer, SaysWhatIsWrongAndWritesOverNoInput)
     writeAudio ("Bank/Hall.wav", impulse (1, 10), hostRate);
     writePreset ("Lost.vzp", R"(WaveFile="C:\Rooms\Gone.wav")");
     writePreset ("Bank/Hall.vzp", R"(WaveFile="Hall.wav")");
-    ASSERT_TRUE (file ("in.wav").createSymbolicLink (file ("link.wav"), false));
+
+    // Wine makes no symbolic links, so there the case of one is left out.
+    const auto hasLink = file ("in.wav").createSymbolicLink (file ("link.wav"), false);
+    ASSERT_TRUE (hasLink || host::process::isUnderWine());
     const juce::StringArray inputs { "in.wav", "three.wav", "Bank/Hall.wav", "Bank/Hall.vzp", "Lost.vzp" };
     const auto before = fingerprint (inputs);
 
@@ -177,6 +181,9 @@ TEST (Renderer, SaysWhatIsWrongAndWritesOverNoInput)
 
     for (const auto& [arguments, complaint] : cases)
     {
+        if (arguments.contains ("link.wav") && ! hasLink)
+            continue;
+
         const auto outcome = render (arguments);
 
         EXPECT_EQ (outcome.exitCode, 1u) << outcome.message;
