@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processor/dsp/ModulationEffect.h"
+#include "processor/dsp/Phaser.h"
 #include "processor/dsp/Waveshaper.h"
 
 /** What follows the slots: compressor, chorus, phaser and waveshaper.
@@ -29,6 +30,6 @@ private:
     juce::dsp::Compressor<float> compressor;
     float makeUpGain = 1.0f;
     ModulationEffect<juce::dsp::Chorus<float>> chorus;
-    ModulationEffect<juce::dsp::Phaser<float>> phaser;
+    ModulationEffect<Phaser> phaser;
     Waveshaper waveshaper;
 };
