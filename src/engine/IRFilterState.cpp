@@ -105,15 +105,40 @@ void IRFilterState::endRamps() noexcept
     updateCoefficients();
 }
 
-inline void IRFilterState::advanceRamps() noexcept
+inline bool IRFilterState::moveRampsOn() noexcept
 {
     if (! (cutoffRamp.isRamping() || resonanceRamp.isRamping() || gainRamp.isRamping()))
-        return;
+        return false;
 
     cutoffRamp.getNextValue();
     resonanceRamp.getNextValue();
     gainRamp.getNextValue();
-    updateCoefficients();
+    return true;
+}
+
+void IRFilterState::advanceRamps() noexcept
+{
+    if (moveRampsOn())
+        updateCoefficients();
+}
+
+void IRFilterState::advanceRampsAlong (const IRFilterState& leader) noexcept
+{
+    if (! moveRampsOn())
+        return;
+
+    // The coefficients depend on nothing else.
+    if (sampleRate == leader.sampleRate && cutoffRamp.getCurrentValue() == leader.cutoffRamp.getCurrentValue()
+        && resonanceRamp.getCurrentValue() == leader.resonanceRamp.getCurrentValue())
+    {
+        g = leader.g;
+        damping = leader.damping;
+        feedbackScale = leader.feedbackScale;
+    }
+    else
+    {
+        updateCoefficients();
+    }
 }
 
 void IRFilterState::updateCoefficients() noexcept

@@ -62,6 +62,15 @@ public:
     float processSample (float sample, int channel) noexcept;
 
     float processSampleWithoutRamp (float sample, int channel) noexcept;
+
+    /** Moves the glides on by one sample, as processSample does for channel 0. */
+    void advanceRamps() noexcept;
+
+    /** The same, but where the glides stand as those of `leader` do, which has just moved on, this takes its
+        coefficients in place of computing them again.
+    */
+    void advanceRampsAlong (const IRFilterState& leader) noexcept;
+
     void processMono (float* samples, int count, int channel) noexcept;
     void processStereo (float* left, float* right, int count) noexcept;
 
@@ -73,7 +82,7 @@ private:
     };
 
     void endRamps() noexcept;
-    void advanceRamps() noexcept;
+    bool moveRampsOn() noexcept; ///< False, and nothing moved, while no glide runs.
     void updateCoefficients() noexcept;
     float filter (float sample, Integrators& integrators) const noexcept;
 

@@ -82,15 +82,24 @@ void SlotFilter::process (StereoBlock block, LinearSmoother& enable, const Modul
     }
     else
     {
+        const auto stages = getActiveStages();
+
         for (size_t i = 0; i < block.size(); ++i)
         {
             modulate (modulation, i);
             const auto share = enable.getNextValue();
 
-            for (auto& stage : getActiveStages())
+            // Both stages glide alike, so the second can mostly take the first one's coefficients.
+            stages.front().advanceRamps();
+
+            for (auto& stage : stages.subspan (1))
+                stage.advanceRampsAlong (stages.front());
+
+            for (auto& stage : stages)
             {
-                block.left[i] = vortan::blend (block.left[i], stage.processSample (block.left[i], 0), share);
-                block.right[i] = vortan::blend (block.right[i], stage.processSample (block.right[i], 1), share);
+                block.left[i] = vortan::blend (block.left[i], stage.processSampleWithoutRamp (block.left[i], 0), share);
+                block.right[i] =
+                    vortan::blend (block.right[i], stage.processSampleWithoutRamp (block.right[i], 1), share);
             }
         }
     }
