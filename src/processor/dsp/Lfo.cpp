@@ -1,5 +1,7 @@
 #include "processor/dsp/Lfo.h"
 
+#include "core/Trigonometry.h"
+
 namespace
 {
 constexpr auto pi = juce::MathConstants<double>::pi;
@@ -78,13 +80,13 @@ float Lfo::getPlainValue (Shape plainShape) const noexcept
 {
     switch (plainShape)
     {
-        case Shape::sine: return (float) std::sin (phase);
+        case Shape::sine: return (float) vortan::sine (phase);
         case Shape::triangle: return (float) (1.0 - std::abs (std::fmod (phase / pi + 0.5, 2.0) * 2.0 - 2.0));
         case Shape::sawUp: return (float) (phase / pi - 1.0);
         case Shape::sawDown: return -getPlainValue (Shape::sawUp);
         case Shape::square: return isSquareHigh() ? 1.0f : -1.0f;
         case Shape::halfCosineUp: return -getPlainValue (Shape::halfCosineDown);
-        case Shape::halfCosineDown: return (float) std::cos (0.5 * phase);
+        case Shape::halfCosineDown: return (float) vortan::cosine (0.5 * phase);
         case Shape::exponentialUp: return -getPlainValue (Shape::exponentialDown);
         case Shape::exponentialDown: return (float) (2.0 * std::pow (phase + 1.0, -phase) - 1.0);
         case Shape::sampleAndHold:
