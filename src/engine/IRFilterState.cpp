@@ -76,11 +76,6 @@ float IRFilterState::processSample (float sample, int channel) noexcept
     return processSampleWithoutRamp (sample, channel);
 }
 
-float IRFilterState::processSampleWithoutRamp (float sample, int channel) noexcept
-{
-    return filter (sample, state[(size_t) channel]);
-}
-
 void IRFilterState::processMono (float* samples, int count, int channel) noexcept
 {
     for (int i = 0; i < count; ++i)
@@ -149,28 +144,4 @@ void IRFilterState::updateCoefficients() noexcept
     g = std::tan (cutoff * (float) (std::numbers::pi / sampleRate));
     damping = 2.0f * (1.0f - resonanceRamp.getCurrentValue());
     feedbackScale = 1.0f / (1.0f + g * (damping + g));
-}
-
-inline float IRFilterState::filter (float sample, Integrators& integrators) const noexcept
-{
-    const auto high = (sample - (damping + g) * integrators.first - integrators.second) * feedbackScale;
-    const auto band = g * high + integrators.first;
-    const auto low = g * band + integrators.second;
-    const auto unityBand = damping * band;
-
-    integrators = { band + g * high, low + g * band };
-
-    switch (type)
-    {
-        case Mode::lowPass: return low;
-        case Mode::bandPass: return band;
-        case Mode::highPass: return high;
-        case Mode::unityBandPass: return unityBand;
-        case Mode::bell: return sample + gainRamp.getCurrentValue() * unityBand;
-        case Mode::notch: return sample - unityBand;
-        case Mode::allPass: return sample - 2.0f * unityBand;
-        case Mode::peak: return low - high;
-    }
-
-    return 0.0f;
 }

@@ -61,7 +61,10 @@ public:
     /** Filters one sample of channel 0 or 1. The glides move on with channel 0 only. */
     float processSample (float sample, int channel) noexcept;
 
-    float processSampleWithoutRamp (float sample, int channel) noexcept;
+    float processSampleWithoutRamp (float sample, int channel) noexcept
+    {
+        return filter (sample, state[(size_t) channel]);
+    }
 
     /** Moves the glides on by one sample, as processSample does for channel 0. */
     void advanceRamps() noexcept;
@@ -97,3 +100,27 @@ private:
     std::array<Integrators, 2> state;
     LinearSmoother cutoffRamp, resonanceRamp, gainRamp;
 };
+
+inline float IRFilterState::filter (float sample, Integrators& integrators) const noexcept
+{
+    const auto high = (sample - (damping + g) * integrators.first - integrators.second) * feedbackScale;
+    const auto band = g * high + integrators.first;
+    const auto low = g * band + integrators.second;
+    const auto unityBand = damping * band;
+
+    integrators = { band + g * high, low + g * band };
+
+    switch (type)
+    {
+        case Mode::lowPass: return low;
+        case Mode::bandPass: return band;
+        case Mode::highPass: return high;
+        case Mode::unityBandPass: return unityBand;
+        case Mode::bell: return sample + gainRamp.getCurrentValue() * unityBand;
+        case Mode::notch: return sample - unityBand;
+        case Mode::allPass: return sample - 2.0f * unityBand;
+        case Mode::peak: return low - high;
+    }
+
+    return 0.0f;
+}

@@ -79,7 +79,8 @@ void EqSection::updateCoefficients() noexcept
 }
 
 /** JUCE's peak filter, but for the square root of its gain, which is kept while only the frequency or Q glides, and
-    for a sine and cosine that cost less. */
+    for a sine and cosine that cost less.
+*/
 std::array<double, 6> EqSection::designPeak (double hertz, double q, float gainDb) noexcept
 {
     if (gainDb != amplitudeDb)
