@@ -1,7 +1,6 @@
 #include "processor/dsp/EqSection.h"
 
 #include "core/StereoLaws.h"
-#include "core/Trigonometry.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -78,9 +77,7 @@ void EqSection::updateCoefficients() noexcept
     coefficients = { b0 * scale, b1 * scale, b2 * scale, a1 * scale, a2 * scale };
 }
 
-/** JUCE's peak filter, but for the square root of its gain, which is kept while only the frequency or Q glides, and
-    for a sine and cosine that cost less.
-*/
+/** JUCE's peak filter, but for the square root of its gain, which is kept while only the frequency or Q glides. */
 std::array<double, 6> EqSection::designPeak (double hertz, double q, float gainDb) noexcept
 {
     if (gainDb != amplitudeDb)
@@ -90,8 +87,8 @@ std::array<double, 6> EqSection::designPeak (double hertz, double q, float gainD
     }
 
     const auto omega = (2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate;
-    const auto alpha = vortan::sine (omega) / (q * 2);
-    const auto c2 = -2 * vortan::cosine (omega);
+    const auto alpha = std::sin (omega) / (q * 2);
+    const auto c2 = -2 * std::cos (omega);
     const auto alphaTimesA = alpha * amplitude;
     const auto alphaOverA = alpha / amplitude;
 
