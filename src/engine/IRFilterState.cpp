@@ -87,8 +87,8 @@ void IRFilterState::processStereo (float* left, float* right, int count) noexcep
     for (int i = 0; i < count; ++i)
     {
         advanceRamps();
-        left[i] = filter (left[i], state[0]);
-        right[i] = filter (right[i], state[1]);
+        left[i] = processSampleWithoutRamp (left[i], 0);
+        right[i] = processSampleWithoutRamp (right[i], 1);
     }
 }
 

@@ -32,6 +32,15 @@ public:
     /** True for the filter-type choices that run two stages. */
     static constexpr bool isFourPole (int filterType) noexcept { return filterType % 2 != 0; }
 
+    /** What a frame is filtered with. They change only while a glide runs. */
+    struct Coefficients
+    {
+        float g = 1.0f;             ///< The integrators' gain.
+        float damping = 1.0f;       ///< 1 / Q.
+        float feedbackScale = 1.0f; ///< Resolves the loop that has no delay in it.
+        float gain = 0.0f;          ///< Of the bell.
+    };
+
     /** Starts as a low-pass at 1 kHz with a resonance of 0.5, at 44.1 kHz. */
     IRFilterState() noexcept;
 
@@ -63,7 +72,17 @@ public:
 
     float processSampleWithoutRamp (float sample, int channel) noexcept
     {
-        return filter (sample, state[(size_t) channel]);
+        return processSampleWith (getCoefficients(), sample, channel);
+    }
+
+    Coefficients getCoefficients() const noexcept { return { g, damping, feedbackScale, gainRamp.getCurrentValue() }; }
+
+    /** Filters one sample with the coefficients of an earlier frame, so that a caller can work them out for many
+        frames first, and then filter those without a call in between.
+    */
+    float processSampleWith (const Coefficients& coefficients, float sample, int channel) noexcept
+    {
+        return filter (sample, state[(size_t) channel], coefficients);
     }
 
     /** Moves the glides on by one sample, as processSample does for channel 0. */
@@ -87,7 +106,7 @@ private:
     void endRamps() noexcept;
     bool moveRampsOn() noexcept; ///< False, and nothing moved, while no glide runs.
     void updateCoefficients() noexcept;
-    float filter (float sample, Integrators& integrators) const noexcept;
+    float filter (float sample, Integrators&, const Coefficients&) const noexcept;
 
     Mode type = Mode::lowPass;
     double sampleRate = 0.0;
@@ -101,14 +120,14 @@ private:
     LinearSmoother cutoffRamp, resonanceRamp, gainRamp;
 };
 
-inline float IRFilterState::filter (float sample, Integrators& integrators) const noexcept
+inline float IRFilterState::filter (float sample, Integrators& integrators, const Coefficients& c) const noexcept
 {
-    const auto high = (sample - (damping + g) * integrators.first - integrators.second) * feedbackScale;
-    const auto band = g * high + integrators.first;
-    const auto low = g * band + integrators.second;
-    const auto unityBand = damping * band;
+    const auto high = (sample - (c.damping + c.g) * integrators.first - integrators.second) * c.feedbackScale;
+    const auto band = c.g * high + integrators.first;
+    const auto low = c.g * band + integrators.second;
+    const auto unityBand = c.damping * band;
 
-    integrators = { band + g * high, low + g * band };
+    integrators = { band + c.g * high, low + c.g * band };
 
     switch (type)
     {
@@ -116,7 +135,7 @@ inline float IRFilterState::filter (float sample, Integrators& integrators) cons
         case Mode::bandPass: return band;
         case Mode::highPass: return high;
         case Mode::unityBandPass: return unityBand;
-        case Mode::bell: return sample + gainRamp.getCurrentValue() * unityBand;
+        case Mode::bell: return sample + c.gain * unityBand;
         case Mode::notch: return sample - unityBand;
         case Mode::allPass: return sample - 2.0f * unityBand;
         case Mode::peak: return low - high;
