@@ -52,18 +52,45 @@ float Lfo::getNextSample() noexcept
                        : shape == Shape::randomShape ? getRandomShapeValue()
                                                      : getPlainValue (shape);
 
+    advancePhase();
+    return value;
+}
+
+void Lfo::advancePhase() noexcept
+{
     phase += frequencySmoother.getNextValue() * radiansPerHertz;
 
     if (phase >= twoPi)
         resetPhase (phase);
-
-    return value;
 }
 
 void Lfo::render (std::span<float> destination) noexcept
 {
-    for (auto& sample : destination)
-        sample = getNextSample() * depthSmoother.getNextValue();
+    if (shape != Shape::sine)
+    {
+        for (auto& sample : destination)
+            sample = getNextSample() * depthSmoother.getNextValue();
+
+        return;
+    }
+
+    // The phases of a stretch first, and then their sines, none of which waits on the one before.
+    constexpr size_t stretchLength = 64;
+    std::array<double, stretchLength> phases;
+
+    for (size_t start = 0; start < destination.size(); start += stretchLength)
+    {
+        const auto stretch = destination.subspan (start, std::min (stretchLength, destination.size() - start));
+
+        for (size_t i = 0; i < stretch.size(); ++i)
+        {
+            phases[i] = phase;
+            advancePhase();
+        }
+
+        for (size_t i = 0; i < stretch.size(); ++i)
+            stretch[i] = (float) vortan::sine (phases[i]) * depthSmoother.getNextValue();
+    }
 }
 
 bool Lfo::isSquareHigh() const noexcept
