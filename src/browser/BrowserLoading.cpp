@@ -1,5 +1,6 @@
 #include "browser/BrowserWrapper.h"
 #include "browser/library/Banks.h"
+#include "browser/library/PresetEditing.h"
 #include "core/Paths.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 
@@ -11,13 +12,25 @@ void BrowserWrapper::connectPresetTable()
     presetTable.onLoadIR = [this] (int slot, const File& file) { loadIR (slot, file); };
     presetTable.onPresetsEdited = [this] (const auto& presets, const auto& edit) { followEdit (presets, edit); };
     presetTable.onPresetRenamed = [this] (const File& from, const File& to) { followRename (from, to); };
-    presetTable.onPresetDeleted = [this] (const File& preset)
-    {
-        if (preset == getCurrentPreset())
-            processor.currentPresetPath.store (Vyrmoth2AudioProcessor::initialPresetName);
+    presetTable.onDeletePreset = [this] (const File& preset, const auto& responses)
+    { deletePreset (preset, responses); };
+}
 
-        sendChangeMessage();
-    };
+void BrowserWrapper::deletePreset (const File& preset, const juce::Array<File>& responses)
+{
+    const auto wasCurrent =
+        preset == getCurrentPreset() || preset == paths::resolve (processor.currentPresetPath.load());
+
+    if (! library::deletePreset (preset, responses))
+        dialogs.report ("Problem deleting Preset", library::isPresent (preset)
+                                                       ? preset.getFileName() + " could not be moved to the trash."
+                                                       : "Not all of its IRs could be moved to the trash.");
+
+    if (wasCurrent && ! library::isPresent (preset))
+        processor.currentPresetPath.store (Vyrmoth2AudioProcessor::initialPresetName);
+
+    presetTable.scanBank();
+    sendChangeMessage();
 }
 
 File BrowserWrapper::getCurrentPreset() const

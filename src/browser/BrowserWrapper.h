@@ -33,6 +33,11 @@ public:
     /** Shows the save form in place of the preset table, or the table again. */
     void toggleSaveWindow();
 
+    /** The one way to delete a preset, from the table or elsewhere. It goes to the trash with the responses given;
+        if it was the current preset, the processor goes back to "Init". A failure is reported.
+    */
+    void deletePreset (const juce::File& preset, const juce::Array<juce::File>& responses = {});
+
     /** Where the preset table begins, in the parent's coordinates. */
     int getTableX() const { return getX() + presetTable.getX(); }
 

@@ -16,6 +16,11 @@ juce::File getProfileFolder();
 /** Moves a file or folder to the trash. Where there can be no trash it fails, and never deletes instead. */
 [[nodiscard]] bool moveToTrash (const juce::File&);
 
+/** The absolute path of a file or folder with every link and junction resolved, which is the same for every way that
+    leads to it. File() for one that does not exist.
+*/
+juce::File getRealPath (const juce::File&);
+
 /** Renames a file over the target in one step, so that the target is either the old file or the new one. */
 [[nodiscard]] bool replaceFile (const juce::File& source, const juce::File& target);
 

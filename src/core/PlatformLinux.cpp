@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -122,6 +123,13 @@ bool moveToTrash (const File& file)
     return status
            && std::ranges::any_of (findTrashFolders (file, status->st_dev),
                                    [&] (const File& trash) { return moveIntoTrashFolder (file, trash); });
+}
+
+File getRealPath (const File& file)
+{
+    const std::unique_ptr<char, decltype (&std::free)> path (realpath (file.getFullPathName().toRawUTF8(), nullptr),
+                                                             &std::free);
+    return path != nullptr ? File (juce::CharPointer_UTF8 (path.get())) : File();
 }
 
 bool replaceFile (const File& source, const File& target)

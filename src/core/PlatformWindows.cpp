@@ -39,6 +39,39 @@ bool moveToTrash (const juce::File& file)
     return SHFileOperationW (&operation) == 0 && ! operation.fAnyOperationsAborted;
 }
 
+juce::File getRealPath (const juce::File& file)
+{
+    // Opening follows links and junctions. A folder opens only with backup semantics, and no access is asked for.
+    const auto handle = CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+
+    std::wstring path (MAX_PATH, L'\0');
+    auto length = GetFinalPathNameByHandleW (handle, path.data(), (DWORD) path.size(), FILE_NAME_NORMALIZED);
+
+    if (length >= path.size())
+    {
+        path.resize (length);
+        length = GetFinalPathNameByHandleW (handle, path.data(), (DWORD) path.size(), FILE_NAME_NORMALIZED);
+    }
+
+    CloseHandle (handle);
+
+    if (length == 0 || length >= path.size())
+        return {};
+
+    // The answer is "\\?\C:\..." or "\\?\UNC\server\share\...".
+    const juce::String real (path.c_str(), (size_t) length);
+
+    if (real.startsWith ("\\\\?\\UNC\\"))
+        return juce::File ("\\\\" + real.substring (8));
+
+    return juce::File (real.startsWith ("\\\\?\\") ? real.substring (4) : real);
+}
+
 bool replaceFile (const juce::File& source, const juce::File& target)
 {
     return MoveFileExW (source.getFullPathName().toWideCharPointer(), target.getFullPathName().toWideCharPointer(),

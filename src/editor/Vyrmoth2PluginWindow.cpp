@@ -60,6 +60,7 @@ void Vyrmoth2PluginWindow::connectSections()
     optionsMenu.onAbout = [this] { aboutWindow.show(); };
 
     header.onSavePreset = [this] { pages.toggleSaveForm(); };
+    header.onDeletePreset = [this] (const juce::File& preset) { pages.deletePreset (preset); };
     header.onPresetChanged = [this]
     {
         refresh();

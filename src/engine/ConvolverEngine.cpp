@@ -180,8 +180,9 @@ bool ConvolverEngine::buildAndPublish (const ShapingParameters& shaping, const s
         return false;
 
     auto pair = std::make_unique<ConvolverPair> (source.headBlockSize, source.tailBlockSize, *samples);
-    auto response =
-        std::make_shared<PreparedResponse> (PreparedResponse { std::move (*samples), hostSampleRate, gainFactor });
+    auto response = std::make_shared<PreparedResponse> (
+        PreparedResponse { std::move (*samples), hostSampleRate, gainFactor,
+                           findOrigin (source.rawIR.getNumSamples(), irSampleRate, hostSampleRate, shaping) });
 
     preparedLength = response->samples.getNumSamples();
     preparedIR.store (std::move (response));

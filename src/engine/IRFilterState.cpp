@@ -142,6 +142,6 @@ void IRFilterState::updateCoefficients() noexcept
     const auto cutoff = limit (cutoffRamp.getCurrentValue(), minCutoff, maxCutoff);
 
     g = std::tan (cutoff * (float) (std::numbers::pi / sampleRate));
-    damping = 2.0f * (1.0f - resonanceRamp.getCurrentValue());
+    damping = dampingFor (resonanceRamp.getCurrentValue());
     feedbackScale = 1.0f / (1.0f + g * (damping + g));
 }

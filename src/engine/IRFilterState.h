@@ -32,6 +32,9 @@ public:
     /** True for the filter-type choices that run two stages. */
     static constexpr bool isFourPole (int filterType) noexcept { return filterType % 2 != 0; }
 
+    /** 1 / Q at a resonance from 0 to 1: from 2 down to 0, where nothing damps the filter. */
+    static constexpr float dampingFor (float resonance) noexcept { return 2.0f * (1.0f - resonance); }
+
     /** What a frame is filtered with. They change only while a glide runs. */
     struct Coefficients
     {

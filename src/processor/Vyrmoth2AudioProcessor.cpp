@@ -62,6 +62,7 @@ void Vyrmoth2AudioProcessor::prepareToPlay (double newSampleRate, int maximumBlo
 void Vyrmoth2AudioProcessor::settleSlots (bool reload)
 {
     loadWhileSilent (reload);
+    audioPath->modeFade.jumpTo (parameters.getConvolutionMode());
 
     for (auto& engine : engines)
         engine.prepareNow();
@@ -88,6 +89,8 @@ void Vyrmoth2AudioProcessor::prepareAudioPath()
     }
 
     path.lfoBuffers.setSize (numLfos, size);
+    path.modeFade.prepare (rate, bypassFadeMs);
+    path.modeFade.jumpTo (parameters.getConvolutionMode());
     path.effects.prepare (rate, size);
 
     followIrLink();
@@ -136,6 +139,7 @@ void Vyrmoth2AudioProcessor::timerCallback()
     followIrLink();
     pushParametersToSlots();
     loadWhileSilent (false);
+    audioPath->modeFade.jumpTo (parameters.getConvolutionMode());
 }
 
 void Vyrmoth2AudioProcessor::setPreview (int slot, bool shouldPlay)

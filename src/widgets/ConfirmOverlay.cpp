@@ -18,8 +18,21 @@ ConfirmOverlay::ConfirmOverlay (const juce::String& title, const juce::String& m
 
     addAndMakeVisible (card);
     card.addAndMakeVisible (checkBox);
-    card.addAndMakeVisible (secondButton);
     card.addAndMakeVisible (firstButton);
+    card.addAndMakeVisible (secondButton);
+
+    setWantsKeyboardFocus (true);
+}
+
+bool ConfirmOverlay::keyPressed (const juce::KeyPress&)
+{
+    return true;
+}
+
+void ConfirmOverlay::parentHierarchyChanged()
+{
+    if (isShowing() && ! hasKeyboardFocus (true))
+        grabKeyboardFocus();
 }
 
 void ConfirmOverlay::finish (bool withFirstButton)
@@ -40,8 +53,9 @@ void ConfirmOverlay::paint (juce::Graphics& g)
 void ConfirmOverlay::resized()
 {
     card.setBounds (getLocalBounds().withSizeKeepingCentre (juce::jlimit (0, 332, getWidth() - 40), 195));
-    firstButton.setBounds (card.getButtonBounds (0));
-    secondButton.setBounds (card.getButtonBounds (1));
+    // The first answer is read first.
+    firstButton.setBounds (card.getButtonBounds (1));
+    secondButton.setBounds (card.getButtonBounds (0));
 
     const auto checkBoxWidth = juce::jlimit (0, 260, card.getWidth() - 2 * OverlayCard::margin);
     checkBox.setBounds ((card.getWidth() - checkBoxWidth) / 2, 100, checkBoxWidth, 24);

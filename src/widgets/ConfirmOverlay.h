@@ -6,7 +6,8 @@
 
 /** A question with two answers and a check box, on a card over a dimmed parent. Only its buttons dismiss it.
 
-    The owner holds it, adds it to a parent at the parent's full size, and releases it from the callback.
+    The owner holds it, adds it to a parent at the parent's full size, and releases it from the callback. While it is
+    shown it keeps the keys, so that nothing beneath it changes what it asks about.
 */
 class ConfirmOverlay : public juce::Component
 {
@@ -24,6 +25,8 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void parentHierarchyChanged() override;
 
 private:
     void finish (bool withFirstButton);

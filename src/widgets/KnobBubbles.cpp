@@ -11,12 +11,13 @@ namespace vortan
 {
 namespace
 {
-constexpr float shownAlpha = 0.95f;
+constexpr float translucentAlpha = 0.95f;
 constexpr int fadeMs = 300;
 constexpr int frameMs = 20;
 } // namespace
 
-KnobPopup::KnobPopup (VortanKnob& knobToFollow) : knob (knobToFollow)
+KnobPopup::KnobPopup (VortanKnob& knobToFollow, bool isOpaque)
+    : knob (knobToFollow), shownAlpha (isOpaque ? 1.0f : translucentAlpha)
 {
     setAlwaysOnTop (true);
     setAlpha (0.0f);
@@ -47,7 +48,7 @@ void KnobPopup::fadeOutAfter (int milliseconds)
 
 void KnobPopup::timerCallback()
 {
-    constexpr auto step = shownAlpha * frameMs / fadeMs;
+    const auto step = shownAlpha * (float) frameMs / (float) fadeMs;
     const auto fadingOut = fadeOutTimeMs.has_value() && juce::Time::getMillisecondCounterHiRes() >= *fadeOutTimeMs;
     const auto alpha = getAlpha() + (fadingOut ? -step : step);
 
@@ -65,14 +66,15 @@ void KnobPopup::paint (juce::Graphics& g)
     constexpr float cornerSize = 9.0f;
     const auto area = getLocalBounds().reduced (1).toFloat();
 
-    g.setColour (knob.findColour (juce::BubbleComponent::backgroundColourId));
+    const auto background = knob.findColour (juce::BubbleComponent::backgroundColourId);
+    g.setColour (shownAlpha < 1.0f ? background : background.withAlpha (1.0f));
     g.fillRoundedRectangle (area, cornerSize);
     g.setColour (knob.findColour (juce::BubbleComponent::outlineColourId));
     g.drawRoundedRectangle (area, cornerSize, 1.0f);
 }
 
 //==============================================================================
-VortanKnob::VortanBubbleKnob::VortanBubbleKnob (VortanKnob& knobToFollow) : KnobPopup (knobToFollow)
+VortanKnob::VortanBubbleKnob::VortanBubbleKnob (VortanKnob& knobToFollow) : KnobPopup (knobToFollow, false)
 {
     setInterceptsMouseClicks (false, false);
 }
@@ -95,15 +97,19 @@ void VortanKnob::VortanBubbleKnob::paint (juce::Graphics& g)
 
 //==============================================================================
 VortanKnob::VortanBubbleEditValueKnob::VortanBubbleEditValueKnob (VortanKnob& knobToFollow,
-                                                                  std::function<void (const juce::String&)> onReturn)
-    : KnobPopup (knobToFollow)
+                                                                  std::function<bool (const juce::String&)> onReturn)
+    : KnobPopup (knobToFollow, true)
 {
     editor.setFont (Fonts::regular (14.0f));
     editor.setJustification (juce::Justification::centred);
     editor.setBorder ({});
     editor.setIndents (2, 0);
     editor.setColour (juce::TextEditor::textColourId, Palette::popupText);
-    editor.onReturnKey = [this, callback = std::move (onReturn)] { callback (editor.getText()); };
+    editor.onReturnKey = [this, callback = std::move (onReturn)]
+    {
+        if (callback (editor.getText()))
+            fadeOutAfter (0);
+    };
     editor.onEscapeKey = [this] { fadeOutAfter (250); };
     editor.onFocusLost = [this]
     {

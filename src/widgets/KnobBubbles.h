@@ -11,7 +11,8 @@ namespace vortan
 class KnobPopup : public juce::Component, private juce::Timer
 {
 public:
-    explicit KnobPopup (VortanKnob&);
+    /** An opaque one hides what lies beneath it; the others let it show a little. */
+    KnobPopup (VortanKnob&, bool isOpaque);
 
     /** Fades out after a delay, unless it is shown again first. */
     void fadeOutAfter (int milliseconds);
@@ -27,6 +28,7 @@ protected:
 private:
     void timerCallback() override;
 
+    const float shownAlpha;
     std::optional<double> fadeOutTimeMs;
 };
 
@@ -40,12 +42,12 @@ public:
     void paint (juce::Graphics&) override;
 };
 
-/** The field for typing a value. */
+/** The field for typing a value. Return applies the value and closes it, unless the text is not a value. */
 class VortanKnob::VortanBubbleEditValueKnob : public KnobPopup
 {
 public:
-    /** onReturn gets the typed text. */
-    VortanBubbleEditValueKnob (VortanKnob&, std::function<void (const juce::String&)> onReturn);
+    /** onReturn gets the typed text, and returns whether it was a value. */
+    VortanBubbleEditValueKnob (VortanKnob&, std::function<bool (const juce::String&)> onReturn);
 
     /** Opens with the text selected, ready to be typed over. */
     void showValue (const juce::String&);

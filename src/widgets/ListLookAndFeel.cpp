@@ -5,6 +5,7 @@
 #include "widgets/Palette.h"
 
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -18,15 +19,8 @@ void drawSortArrow (juce::Graphics& g, juce::Rectangle<int> area, bool forwards)
     g.fillPath (arrow, arrow.getTransformToScaleToFit (area.reduced (2).toFloat(), true));
 }
 
-/** One of the two lines that make the groove under a column header and at its right. */
-void drawHeaderRule (juce::Graphics& g, juce::Rectangle<int> area, int inset, juce::Colour colour, bool divided)
-{
-    g.setColour (colour);
-    g.drawHorizontalLine (area.getBottom() - inset, 0.0f, (float) area.getRight());
-
-    if (divided)
-        g.drawVerticalLine (area.getRight() - inset, 0.0f, (float) area.getBottom() - 2.0f);
-}
+/** A dark line and a light one beside it, which together look like a groove. */
+const std::pair<int, juce::Colour> grooveLines[] { { 2, Palette::outline }, { 1, Palette::tableRule } };
 } // namespace
 
 ListLookAndFeel::ListLookAndFeel()
@@ -113,7 +107,23 @@ void ListLookAndFeel::drawTableHeaderColumn (juce::Graphics& g, juce::TableHeade
     g.setFont (Fonts::bold ((float) height * 0.55f));
     g.drawFittedText (columnName, textArea, juce::Justification::centredLeft, 1);
 
-    const auto divided = columnId <= lastDividedColumnId;
-    drawHeaderRule (g, area, 2, Palette::outline, divided);
-    drawHeaderRule (g, area, 1, Palette::tableRule, divided);
+    for (const auto& [inset, colour] : grooveLines)
+    {
+        g.setColour (colour);
+        g.drawHorizontalLine (area.getBottom() - inset, 0.0f, (float) area.getRight());
+    }
+
+    drawColumnDivider (g, columnId, area.getRight(), 0.0f, (float) area.getBottom() - 2.0f);
+}
+
+void ListLookAndFeel::drawColumnDivider (juce::Graphics& g, int columnId, int right, float top, float bottom)
+{
+    if (columnId > lastDividedColumnId)
+        return;
+
+    for (const auto& [inset, colour] : grooveLines)
+    {
+        g.setColour (colour);
+        g.drawVerticalLine (right - inset, top, bottom);
+    }
 }

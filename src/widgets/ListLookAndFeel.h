@@ -20,4 +20,9 @@ public:
     void drawTableHeaderBackground (juce::Graphics&, juce::TableHeaderComponent&) override {}
     void drawTableHeaderColumn (juce::Graphics&, juce::TableHeaderComponent&, const juce::String& columnName,
                                 int columnId, int width, int height, bool over, bool down, int columnFlags) override;
+
+    /** Draws the groove between two columns of a table, inside the one that ends at the given x, over the rows
+        as over the header. The last columns of the preset table have none.
+    */
+    static void drawColumnDivider (juce::Graphics&, int columnId, int right, float top, float bottom);
 };

@@ -233,12 +233,17 @@ void VortanKnob::flashBubble()
 
 void VortanKnob::openValueEditor()
 {
+    // Text that is not a value leaves the field open, showing the value that still holds.
     const auto applyText = [this] (const juce::String& text)
     {
         if (const auto value = getParameter()->getValueForText (text); std::isfinite (value))
+        {
             jumpTo (value);
+            return true;
+        }
 
         openValueEditor();
+        return false;
     };
 
     if (valueEditor == nullptr)

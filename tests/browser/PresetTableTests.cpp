@@ -1,6 +1,8 @@
 #include "BrowserDriver.h"
 
 #include "browser/lists/PresetColumns.h"
+#include "support/Snapshots.h"
+#include "widgets/Palette.h"
 
 using juce::String;
 using juce::StringArray;
@@ -186,15 +188,48 @@ TEST_F (PresetTableTest, TheRowMenuOffersTheResponsesThatExist)
 
 TEST_F (PresetTableTest, DeletesThePresetThatWasNamedThoughItsRowHasMoved)
 {
+    load ("Dome"); // which shows its category alone
     driver.chooseFromRowMenu ("Presets", "Dome", { "Delete", "Delete Preset + IRs" });
-    EXPECT_EQ (test::openDialog().message, "Are you sure you want to delete \"Dome\" and its IRs?");
+    EXPECT_EQ (
+        test::openDialog().message,
+        "Are you sure you want to delete \"Dome\" and its IRs?\n\nThese go to the trash with it:\nSamples/Big.wav");
 
     test::writePreset (inBanks ("Factory/Attic.vzp"));
     page->syncSelection();
     test::answerOk();
 
     EXPECT_EQ (test::listTrash(), StringArray ("Big.wav", "Dome.vzp"));
-    EXPECT_EQ (driver.names ("Presets"), StringArray ("Attic", "Booth", "Church"));
+    EXPECT_EQ (driver.names ("Presets"), StringArray ("Attic", "Church"));
+    EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+}
+
+TEST_F (PresetTableTest, OnlyResponsesInTheBankGoWithAPreset)
+{
+    const auto mix = test::writeText (test::file ("Music/My Mix.wav"), "mine");
+    const auto take = test::writeText (test::file ("Music/Takes/Take.wav"), "mine");
+    ASSERT_TRUE (take.getParentDirectory().createSymbolicLink (inBanks ("Factory/Takes"), false));
+
+    const std::pair<String, String> cases[] {
+        { "WaveFile='" + mix.getRelativePathFrom (inBanks ("Factory")) + "' WaveFile2='Samples/Small.wav'",
+          "Are you sure you want to delete \"Odd\" and its IRs?\n\nThese go to the trash with it:\nSamples/Small.wav"
+          "\n\nThese are not in the Bank, and stay where they are:\n"
+              + mix.getFullPathName() },
+        { "WaveFile='" + mix.getFullPathName() + "' WaveFile2='Takes/Take.wav'",
+          "Are you sure you want to delete \"Odd\"?\n\nThese are not in the Bank, and stay where they are:\n"
+              + mix.getFullPathName() + "\n" + inBanks ("Factory/Takes/Take.wav").getFullPathName() },
+    };
+
+    for (const auto& [state, question] : cases)
+    {
+        test::writePreset (inBanks ("Factory/Odd.vzp"), state);
+        page->syncSelection();
+        driver.chooseFromRowMenu ("Presets", "Odd", { "Delete", "Delete Preset + IRs" });
+        EXPECT_EQ (test::openDialog().message, question);
+        test::answerOk();
+    }
+
+    EXPECT_EQ (test::listTrash(), StringArray ("Odd.vzp", "Odd.vzp.2", "Small.wav"));
+    EXPECT_TRUE (mix.existsAsFile() && take.existsAsFile());
 }
 
 TEST_F (PresetTableTest, BatchesActOnTheListedRows)
@@ -252,6 +287,13 @@ TEST_F (PresetTableTest, WhileSlotTwoIsShownAPickAsksWhatToLoad)
         driver.select ("Presets", "Church");
         EXPECT_EQ (processor.currentPresetPath.load(), "Init");
 
+        // The answers read in the order in which they are put, and the keys cannot reach the table beneath them.
+        test::saveSnapshot (window, "load-question", 2.0f);
+        EXPECT_LT (test::find<juce::TextButton> (window, "Load IR").getScreenX(),
+                   test::find<juce::TextButton> (window, "Load Preset").getScreenX());
+        user.pressKey (juce::KeyPress::upKey);
+        EXPECT_EQ (driver.selectedNames ("Presets"), StringArray ("Church"));
+
         if (dontAskAgain)
             driver.click ("Don't ask again");
 
@@ -274,4 +316,30 @@ TEST_F (PresetTableTest, LoadingOnlyResponsesFillsTheShownSlotWithoutAQuestion)
     EXPECT_EQ (processor.requestedIrPath[0].load(), "");
     EXPECT_EQ (processor.requestedIrPath[1].load(), pathOf ("Factory/Samples/Big.wav"));
     EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+}
+
+TEST_F (PresetTableTest, EachColumnButTheLastIsDividedDownToTheLastRow)
+{
+    auto& presets = driver.table ("Presets");
+    auto& header = presets.getHeader();
+    header.setColumnVisible (presetColumns::rating, true);
+    driver.select ("Presets", "Church");
+
+    const auto picture = test::snapshot (presets);
+    const auto lastColumn = header.getNumColumns (true) - 1;
+    ASSERT_EQ (header.getColumnIdOfIndex (lastColumn, true), presetColumns::ir);
+
+    for (int column = 0; column <= lastColumn; ++column)
+    {
+        const auto right = header.getColumnPosition (column).getRight();
+
+        // The first row, a striped one and the selected one.
+        for (const auto row : { 0, 1, presets.getSelectedRow() })
+        {
+            const auto y = presets.getRowPosition (row, false).getCentreY();
+            const auto isDivided = picture.getPixelAt (right - 2, y) == Palette::outline
+                                   && picture.getPixelAt (right - 1, y) == Palette::tableRule;
+            EXPECT_EQ (isDivided, column != lastColumn) << "column " << column << ", row " << row;
+        }
+    }
 }

@@ -83,6 +83,24 @@ TEST (Parameters, IgnoreWhatIsNotFiniteAndLimitWhatReachesASmoother)
     EXPECT_EQ (flag.getUpdatedSmoother().getTarget(), 1.0f);
 }
 
+TEST (Parameters, ASwitchBetweenOffAndOnIsWhatItsTextSays)
+{
+    VortanParameterBool flag ({ "Flag", 1 }, false, {});
+    flag.prepareSmoother (48000.0);
+
+    // A host ramps a switch through the values between.
+    for (const auto value : { 0.0f, 0.3f, 0.4999f, 0.5f, 0.7f, 1.0f })
+    {
+        SCOPED_TRACE (value);
+        const auto isOn = value >= 0.5f;
+        flag.setValue (value);
+
+        EXPECT_EQ (flag.getText (value, 0), isOn ? "on" : "off");
+        EXPECT_EQ (flag.get(), isOn);
+        EXPECT_EQ (flag.getUpdatedSmoother().getTarget(), isOn ? 1.0f : 0.0f) << "the audio";
+    }
+}
+
 TEST (Parameters, ChoicesAndSwitchesReadTexts)
 {
     const VortanParameterChoice choice ({ "Mode", 1 }, 1.0f, {}, { "Pre IR", "IR", "Post IR" });

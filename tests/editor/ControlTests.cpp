@@ -1,6 +1,7 @@
 #include "editor/EditorFixture.h"
 #include "panels/equaliser/EQWrapperEditor.h"
 #include "panels/lfo/LFOBoxComponent.h"
+#include "panels/routing/RoutingWindow.h"
 
 #include <set>
 
@@ -322,6 +323,35 @@ TEST_F (Locks, ALockCoversWhatItsControlStandsFor)
     EXPECT_EQ (equaliser.size(), 14);
     EXPECT_TRUE (
         std::ranges::all_of (equaliser, [] (const auto& name) { return name.matchesWildcard ("EQ * 2", false); }));
+}
+
+TEST_F (Locks, ARoutingKnobSharesItsLockWithTheSlotsKnob)
+{
+    automate ("Convolution Mode", parameter ("Convolution Mode").convertTo0to1 (2.0f));
+    auto& slotKnob = find<vortan::VortanKnob> ("Mix 1");
+    user().click (find<ConvolutionModeGrahpic>());
+    auto& page = find<RoutingWindow>();
+    const auto isMixLocked = [this] { return processor.parameterLocks.load().contains ("Mix 1"); };
+
+    for (const auto* name : { "Balance 1", "Mix 1", "Output 1", "Balance 2", "Mix 2", "Output 2" })
+    {
+        user().rightClick (test::find<vortan::VortanKnob> (page, name));
+        EXPECT_EQ (test::menuTexts().joinIntoString ("|"), "Edit Value|-|Parameter Lock") << name;
+        test::answerCancel();
+    }
+
+    for (auto* knob : { &test::find<vortan::VortanKnob> (page, "Mix 1"), &slotKnob })
+    {
+        const auto locking = ! isMixLocked();
+        user().rightClick (*knob);
+        test::chooseMenuItem ({ "Parameter Lock", locking ? "Lock" : "Unlock" });
+        refresh();
+
+        test::saveSnapshot (editor(), locking ? "routing-locked" : "routing-unlocked", 2.0f);
+        EXPECT_EQ (isMixLocked(), locking);
+        EXPECT_EQ (showsPadlock (test::find<vortan::VortanKnob> (page, "Mix 1")), locking);
+        EXPECT_EQ (showsPadlock (slotKnob), locking);
+    }
 }
 
 TEST_F (Locks, LockAllHoldsOutAgainstAPresetAndUnlockAllSparesThePowerSwitch)

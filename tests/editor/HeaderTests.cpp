@@ -1,4 +1,5 @@
 #include "browser/dialogs/SaveWindow.h"
+#include "browser/lists/Browser.h"
 #include "editor/EditorFixture.h"
 #include "editor/header/HeaderBar.h"
 #include "panels/about/AboutWindow.h"
@@ -86,6 +87,18 @@ TEST_F (Header, DeletingTrashesThePresetThatTheQuestionNamed)
     EXPECT_FALSE (presets[0].exists());
     EXPECT_TRUE (presets[1].exists());
     EXPECT_FALSE (test::isDialogOpen());
+    EXPECT_EQ (processor.currentPresetPath.load(), presets[1].getFullPathName());
+
+    // As in the browser, the current preset gives way to "Init" once it has gone, and leaves its table.
+    click ("Delete Preset");
+    EXPECT_TRUE (test::openDialog().message.endsWith (" B?"));
+    test::answerOk();
+    refresh();
+
+    EXPECT_FALSE (presets[1].exists());
+    EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+    EXPECT_EQ (test::find<juce::TableListBox> (find<Browser>()).getNumRows(), 1);
+    EXPECT_NE (getPresetBoxText(), "B");
 }
 
 TEST_F (Header, AFailedDeletionIsReportedAndClosingWithdrawsTheQuestion)

@@ -154,6 +154,16 @@ TEST_F (EqualiserPanel, ShowsModulatedValuesButNeverWritesThemIntoTheParameters)
 
 TEST_F (EqualiserPanel, WhileItIsOffOnlyTheSwitchTakesTheMouse)
 {
+    // The high-pass and the low-pass rest on the panel's edges: each is pressed on its outermost column.
+    const auto pressPoint = [this] (std::size_t band)
+    {
+        const auto& bounds = handle (band).getBounds();
+        const auto x = band == eq::highPass  ? -bounds.getX()
+                       : band == eq::lowPass ? panel.getWidth() - 1 - bounds.getX()
+                                             : bounds.getWidth() / 2;
+        return juce::Point { x, bounds.getHeight() / 2 };
+    };
+
     for (const auto isOn : { false, true })
     {
         user.click (panel.getEnableButton());
@@ -161,8 +171,11 @@ TEST_F (EqualiserPanel, WhileItIsOffOnlyTheSwitchTakesTheMouse)
         EXPECT_EQ (slot.eqEnable->get(), isOn);
         EXPECT_EQ (takeHostEvents(), (HostEvents { { "EQ Enable 2", "(v)" } }));
 
-        user.drag (handle (2), { 20, 20 });
-        EXPECT_EQ (takeHostEvents().empty(), ! isOn);
+        for (const auto band : { eq::highPass, std::size_t { 2 }, eq::lowPass })
+        {
+            user.drag (handle (band), { band == eq::lowPass ? -20 : 20, 20 }, pressPoint (band));
+            EXPECT_EQ (takeHostEvents().empty(), ! isOn) << "band " << band;
+        }
     }
 }
 

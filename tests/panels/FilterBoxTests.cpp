@@ -1,8 +1,41 @@
+#include "engine/IRFilterState.h"
 #include "panels/PanelFixture.h"
+#include "panels/equaliser/ResponsePlot.h"
 #include "panels/filter/FilterBox.h"
+
+#include <complex>
+#include <numbers>
 
 namespace
 {
+/** The gain in dB at a frequency of the slot's filter, as it runs at the rate at which the box draws. */
+double measureFilter (int type, float cutoff, float resonance, double frequency)
+{
+    constexpr int length = 1 << 15;
+    std::array<IRFilterState, 2> stages;
+    std::complex<double> sum;
+
+    for (auto& stage : stages)
+    {
+        stage.prepare (curveSampleRate);
+        stage.setType (IRFilterState::modeForType (type));
+        stage.setCutoffImmediate (cutoff);
+        stage.setResonanceImmediate (resonance);
+    }
+
+    for (int n = 0; n < length; ++n)
+    {
+        auto sample = stages[0].processSample (n == 0 ? 1.0f : 0.0f, 0);
+
+        if (IRFilterState::isFourPole (type))
+            sample = stages[1].processSample (sample, 0);
+
+        sum += (double) sample * std::polar (1.0, -2.0 * std::numbers::pi * frequency * n / curveSampleRate);
+    }
+
+    return juce::Decibels::gainToDecibels (std::abs (sum), -100.0);
+}
+
 struct FilterTypeBox : PanelFixture
 {
     FilterTypeBox()
@@ -28,25 +61,35 @@ struct FilterTypeBox : PanelFixture
 };
 } // namespace
 
-TEST_F (FilterTypeBox, DrawsEachTypeAtItsCutoffAndResonance)
+TEST_F (FilterTypeBox, DrawsTheResponseThatTheFilterHas)
 {
-    // 0 dB is at y = 100. A Q of 2 peaks at 6 dB: 30 pixels on the two-pole scale, 37.6 on the four-pole one.
-    constexpr int out = 200;
-    constexpr std::array columns { 4, 165, 290 };
-    constexpr std::array<int, 3> expectedY[] { { 100, 70, out },  { 100, 62, out },  { out, 70, 100 },
-                                               { out, 62, 100 },  { out, 100, out }, { out, 100, out },
-                                               { 100, out, 100 }, { 100, out, 100 } };
-    box.setCutoff (1000.0f);
-    box.setResonance (0.2f);
+    constexpr float cutoff = 1000.0f;
+    const ResponsePlot plot { box.getLocalBounds().toFloat(), 20.0f };
+    box.setCutoff (cutoff);
 
-    for (int type = 0; type < 8; ++type)
+    // At a resonance of 0.5 the low-pass has 0 dB at its cutoff, which is halfway down the box.
+    box.setResonance (0.5f);
+    box.repaintIfNeeded();
+    EXPECT_NEAR (curveYAt ((int) plot.xFromFrequency (cutoff)), 100, 2);
+
+    // Columns where no type is so steep that the line's width shows.
+    for (const auto resonance : { 0.0f, 0.5f, 0.9f })
     {
-        box.setFilterType (type);
-        box.repaintIfNeeded();
-        EXPECT_EQ (box.getSelectedItemIndex(), type);
+        box.setResonance (resonance);
 
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            EXPECT_NEAR (curveYAt (columns[i]), expectedY[type][i], 2) << "type " << type << ", x " << columns[i];
+        for (int type = 0; type < 8; ++type)
+        {
+            box.setFilterType (type);
+            box.repaintIfNeeded();
+            EXPECT_EQ (box.getSelectedItemIndex(), type);
+
+            for (const auto x : { 60, 130, 240 })
+            {
+                const auto decibels = measureFilter (type, cutoff, resonance, plot.frequencyFromX ((float) x + 0.5f));
+                const auto expectedY = std::clamp (plot.yFromDecibels ((float) decibels), 0.0f, 200.0f);
+                EXPECT_NEAR (curveYAt (x), expectedY, 2.0f) << "type " << type << ", resonance " << resonance;
+            }
+        }
     }
 
     EXPECT_EQ (takeHostEvents(), HostEvents());

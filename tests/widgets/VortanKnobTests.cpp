@@ -106,24 +106,38 @@ TEST_F (Knob, PressThatStartsNoDragMovesNothing)
     }
 }
 
-TEST_F (Knob, TypedValueIsOneGestureAndEscapeClosesTheField)
+TEST_F (Knob, TypedValueIsOneGestureAndReturnOrEscapeClosesTheField)
 {
-    user.click (*knob, {}, User::left | Keys::shiftModifier);
-    ASSERT_NE (findValueEditor(), nullptr);
+    const auto openField = [this]
+    {
+        user.click (*knob, {}, User::left | Keys::shiftModifier);
+        return findValueEditor();
+    };
 
+    ASSERT_NE (openField(), nullptr);
     user.type ("62.5");
     EXPECT_EQ (takeHostEvents(), "");
     user.pressKey (juce::KeyPress::returnKey);
     EXPECT_EQ (takeHostEvents(), "(v)");
     EXPECT_FLOAT_EQ (level.get(), 62.5f);
     EXPECT_NEAR (knob->getValue(), 0.625, 1e-6);
+    EXPECT_TRUE (test::waitUntil ([&] { return findValueEditor() == nullptr; }));
 
+    // A text that is not a value is put right, and the field stays; nothing shows through it.
+    auto* field = openField();
+    ASSERT_NE (field, nullptr);
     user.type ("nan");
     user.pressKey (juce::KeyPress::returnKey);
+    EXPECT_TRUE (test::waitUntil ([&] { return field->getParentComponent()->getAlpha() == 1.0f; }));
+    ASSERT_EQ (findValueEditor(), field);
+    EXPECT_EQ (field->getText(), "62.50");
+    EXPECT_TRUE (test::snapshot (*field->getParentComponent()).getPixelAt (5, 14).isOpaque());
+
     user.type ("10");
     user.pressKey (juce::KeyPress::escapeKey);
     EXPECT_TRUE (test::waitUntil ([&] { return findValueEditor() == nullptr; }));
     EXPECT_FLOAT_EQ (level.get(), 62.5f);
+    EXPECT_EQ (takeHostEvents(), "");
 }
 
 TEST_F (Knob, ChoiceRestsOnItsStepsAndTheWheelWraps)

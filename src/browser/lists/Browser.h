@@ -50,7 +50,9 @@ public:
     // Each of these follows a change that has reached the disk.
     std::function<void (const juce::Array<juce::File>& presets, const library::AttributeEdit&)> onPresetsEdited;
     std::function<void (const juce::File& from, const juce::File& to)> onPresetRenamed;
-    std::function<void (const juce::File&)> onPresetDeleted;
+
+    /** The user has confirmed that a preset is to go, with these of its responses. The owner deletes them. */
+    std::function<void (const juce::File& preset, const juce::Array<juce::File>& responses)> onDeletePreset;
 
     void resized() override;
 
@@ -84,7 +86,6 @@ private:
     void renamePreset (const juce::File&, const juce::String& newName);
     void writePresetAttribute (const juce::File&, const library::AttributeEdit&);
     void confirmDeletePreset (const library::Preset&, bool withIRs);
-    void deletePreset (const juce::File&, const juce::Array<juce::File>& responses);
     void confirmResetRatings();
     void confirmSetAuthorForAll (const juce::String& author);
     void confirmBatch (VyrBrowserThread&, const juce::String& title, const juce::String& question,

@@ -3,6 +3,7 @@
 #include "browser/ControlStrip.h"
 #include "core/Platform.h"
 #include "widgets/Fonts.h"
+#include "widgets/ListLookAndFeel.h"
 #include "widgets/Palette.h"
 
 namespace
@@ -130,13 +131,20 @@ void LibraryTable::cellClicked (int row, int, const juce::MouseEvent& event)
         showRowMenu (row);
 }
 
-void LibraryTable::paintRowBackground (juce::Graphics& g, int row, int, int, bool isSelected)
+void LibraryTable::paintRowBackground (juce::Graphics& g, int row, int, int height, bool isSelected)
 {
     if (isSelected)
         g.fillAll (selectedRowColour);
     else if (row % 2 != 0)
         g.fillAll (findColour (juce::ListBox::backgroundColourId)
                        .interpolatedWith (findColour (juce::ListBox::textColourId), stripeStrength));
+
+    // The cells draw no background, so the dividers under the header's show through them.
+    const auto& header = table.getHeader();
+
+    for (int index = 0; index < header.getNumColumns (true); ++index)
+        ListLookAndFeel::drawColumnDivider (g, header.getColumnIdOfIndex (index, true),
+                                            header.getColumnPosition (index).getRight(), 0.0f, (float) height);
 }
 
 juce::Component* LibraryTable::refreshComponentForCell (int row, int columnId, bool, juce::Component* existing)

@@ -53,11 +53,28 @@ void ParameterLocks::actionListenerCallback (const juce::String& message)
 
 void ParameterLocks::updateParameterLockList()
 {
-    shownList.clear();
+    // A lockable control whose padlock no longer matches the list is one that the user has just switched, and what it
+    // says goes for every control of the same parameters. One that cannot be locked keeps its state.
+    const auto before = shownList;
 
     for (const auto& entry : entries)
-        if (entry.control.isLocked())
-            shownList.addArray (entry.names);
+    {
+        const auto isLocked = entry.control.isLocked();
+
+        if (entry.control.isLockable() ? isLocked == before.contains (entry.names[0]) : ! isLocked)
+            continue;
+
+        for (const auto& name : entry.names)
+        {
+            shownList.removeString (name);
+
+            if (isLocked)
+                shownList.add (name);
+        }
+    }
+
+    for (const auto& entry : entries)
+        show (entry);
 
     processor.parameterLocks.store (shownList);
 }

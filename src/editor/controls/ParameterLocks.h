@@ -12,7 +12,9 @@ public:
 
     explicit ParameterLocks (Vyrmoth2AudioProcessor&);
 
-    /** The control's lock stands for all of the parameters. It shows as locked when the first of them is. */
+    /** The control's lock stands for all of the parameters. It shows as locked when the first of them is.
+        Controls of the same parameter share one lock.
+    */
     void add (vortan::LockableControl&, const Parameters&);
 
     /** Shows the processor's list if it has changed, as it does when a state is loaded. */

@@ -1,6 +1,5 @@
 #include "editor/header/HeaderBar.h"
 
-#include "browser/library/LibraryFiles.h"
 #include "core/Paths.h"
 #include "core/Product.h"
 #include "editor/BaseSize.h"
@@ -167,15 +166,11 @@ void HeaderBar::askDeletePreset()
     }
 
     dialogs.ask ("Delete Preset", "Are you sure you want to delete " + preset.getFileNameWithoutExtension() + "?",
-                 [this, preset] { deletePreset (preset); });
-}
-
-void HeaderBar::deletePreset (const juce::File& preset)
-{
-    if (library::trash (preset))
-        onPresetChanged();
-    else
-        dialogs.report ("Problem deleting Preset", preset.getFileName() + " could not be moved to the trash.");
+                 [this, preset]
+                 {
+                     onDeletePreset (preset);
+                     onPresetChanged();
+                 });
 }
 
 //==============================================================================

@@ -23,6 +23,9 @@ public:
     /** A preset has been loaded or deleted here. */
     std::function<void()> onPresetChanged;
 
+    /** The user has confirmed that this preset is to go. The owner deletes it. */
+    std::function<void (const juce::File&)> onDeletePreset;
+
     std::function<void()> onSavePreset;
 
 private:
@@ -35,7 +38,6 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     void showCurrentPreset();
     void askDeletePreset();
-    void deletePreset (const juce::File&);
     void fillNotifications();
 
     OptionsMenu& optionsMenu;

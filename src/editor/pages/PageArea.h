@@ -19,6 +19,8 @@ public:
     /** Has the browser read the library again, and select the current preset. */
     void showCurrentPreset() { browser.syncSelection(); }
 
+    void deletePreset (const juce::File& preset) { browser.deletePreset (preset); }
+
     /** Turns to the browser, and opens or closes its form for saving a preset. */
     void toggleSaveForm();
 

@@ -22,6 +22,8 @@ RoutingSection::RoutingSection (Vyrmoth2AudioProcessor& owner, ControlRegistry& 
 
     routingPage.setBounds (12, 90, 867, 220);
     routingPage.addChangeListener (this);
+    routingPage.forEachKnob ([this] (vortan::VortanKnob& knob)
+                             { controls.getLocks().add (knob, { knob.getParameter() }); });
     addChildComponent (routingPage);
 }
 

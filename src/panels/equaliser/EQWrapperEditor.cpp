@@ -155,7 +155,7 @@ void EQWrapperEditor::resized()
     spectrum.setBounds (getLocalBounds().reduced (2, 0));
     spectrum.setAxisInset (FilterGraph::plotFor (getLocalBounds()).area.getX() - (float) spectrum.getX());
     graph.setBounds (getLocalBounds());
-    overlay.setBounds (spectrum.getBounds());
+    overlay.setBounds (getLocalBounds());
 }
 
 void EQWrapperEditor::visibilityChanged()

@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr double minQ = 0.1, maxQ = 10.0;
+constexpr double minQ = 0.1, maxQ = 25.0; // The slot filter at its highest resonance.
 constexpr double minCutoff = 4.0e-8, maxCutoff = 0.49999999;
 
 /** The factors of s^2, s and 1 above the line, for an analogue filter with its cutoff at 1 rad/s. */

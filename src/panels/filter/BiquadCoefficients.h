@@ -15,7 +15,7 @@ struct BiquadCoefficients
 
     Type type = Type::lowPass;
     double cutoff = 0.4999; ///< A fraction of the sample rate; designed just inside 0 to 0.5.
-    double q = 0.707;       ///< Designed within 0.1 to 10.
+    double q = 0.707;       ///< Designed within 0.1 to 25.
 
     FilterResponse calculate() const;
 

@@ -1,6 +1,7 @@
 #include "panels/filter/BiquadFilterState.h"
 
-#include "panels/equaliser/ResponsePlot.h"
+#include "engine/IRFilterState.h"
+#include "processor/parameters/Units.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +10,6 @@ namespace
 {
 constexpr float minCutoff = 1.0f;
 constexpr float maxCutoff = 22000.0f;
-constexpr double qAtFullResonance = 10.0;
-
-/** More than the true 2, so that the slope still looks steeper on the doubled scale of the four-pole picture. */
-constexpr double fourPoleSteepness = 2.5;
 } // namespace
 
 void BiquadFilterState::setCutoff (float frequency)
@@ -22,7 +19,8 @@ void BiquadFilterState::setCutoff (float frequency)
 
 void BiquadFilterState::setResonance (float resonance)
 {
-    coefficients.q = resonance * qAtFullResonance;
+    const auto damping = IRFilterState::dampingFor (std::clamp (resonance, 0.0f, units::highestResonance));
+    coefficients.q = 1.0 / damping;
 }
 
 void BiquadFilterState::setFilterType (int index)
@@ -36,8 +34,8 @@ void BiquadFilterState::setFilterType (int index)
     fourPole = index % 2 != 0;
 }
 
-double BiquadFilterState::getMagnitudeDb (double plotFrequency) const
+double BiquadFilterState::getMagnitudeDb (double frequency) const
 {
-    const auto frequency = plotFrequency / ResponsePlot::maxFrequency * curveSampleRate / 2.0;
-    return coefficients.calculate().getMagnitudeDb (frequency) * (fourPole ? fourPoleSteepness : 1.0);
+    // The four-pole types are two equal stages in series.
+    return coefficients.calculate().getMagnitudeDb (frequency) * (fourPole ? 2.0 : 1.0);
 }

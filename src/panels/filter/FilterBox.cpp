@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr float twoPoleRangeDb = 20.0f;
-constexpr float fourPoleRangeDb = 40.0f;
+/** One scale for all types, so that a four-pole filter shows as steeper than its two-pole twin, as it is. */
+constexpr float rangeDb = 20.0f;
 constexpr float lineThickness = 1.25f;
 
 const juce::Colour inactiveFillColour { 0x9a1f3c52 };
@@ -87,7 +87,7 @@ void FilterBox::setCornerSize (float size)
 void FilterBox::paint (juce::Graphics& g)
 {
     const auto& filter = picture.filter;
-    const ResponsePlot plot { getLocalBounds().toFloat(), filter.isFourPole() ? fourPoleRangeDb : twoPoleRangeDb };
+    const ResponsePlot plot { getLocalBounds().toFloat(), rangeDb };
 
     juce::Path outline;
     outline.addRoundedRectangle (plot.area.reduced (0.5f), cornerSize);

@@ -17,7 +17,7 @@ public:
 
     void setCutoff (float frequency);
 
-    /** 0 to 1. */
+    /** The resonance that the filter runs at, from 0 to 0.98. */
     void setResonance (float resonance);
 
     /** Pictures the type at this index of the list, and selects it without notification. */

@@ -5,6 +5,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -66,7 +67,6 @@ RoutingWindow::RoutingWindow (Vyrmoth2AudioProcessor& processorToUse) : processo
         {
             auto& knob = knobRows[slot][i];
             knob.setup (parameters[i], filmStrip, artwork::knobFrameCount, 0, 0);
-            knob.setLockable (false); // The slot's own knobs hold the locks of these parameters.
             addAndMakeVisible (knob);
         }
 
@@ -83,6 +83,12 @@ RoutingWindow::RoutingWindow (Vyrmoth2AudioProcessor& processorToUse) : processo
     addAndMakeVisible (closeButton);
 
     setMode (processor.parameters.convolutionMode->getIndex());
+}
+
+void RoutingWindow::forEachKnob (const std::function<void (vortan::VortanKnob&)>& function)
+{
+    for (auto& row : knobRows)
+        std::ranges::for_each (row, function);
 }
 
 LabelBracket& RoutingWindow::getBracket (std::size_t slot)

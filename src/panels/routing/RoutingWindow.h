@@ -6,6 +6,7 @@
 #include "widgets/VortanKnob.h"
 
 #include <array>
+#include <functional>
 
 class Vyrmoth2AudioProcessor;
 
@@ -24,6 +25,9 @@ public:
 
     /** Brings the boxes, and the knobs that the user is not holding, up to date. */
     void refresh();
+
+    /** Balance, mix and output of the first slot, then of the second. Their locks are the owner's to keep. */
+    void forEachKnob (const std::function<void (vortan::VortanKnob&)>&);
 
     void fadeIn();
     void fadeOut();

@@ -72,8 +72,8 @@ SlotLoadState Vyrmoth2AudioProcessor::takeLoadStep (int slot, SlotLoadState stat
             if (! isAtRest() || isWaitingForOtherSlot (slot))
                 break;
 
-            // A load that has just ended may have chosen another mode, which must not change in mid-fade.
-            if (audioPath->mode != parameters.getConvolutionMode())
+            // A load that has just ended may have chosen another mode, whose crossfade the slot waits out.
+            if (audioPath->modeFade.getMode() != parameters.getConvolutionMode() || audioPath->modeFade.isFading())
                 break;
 
             fade.fadeIn();

@@ -6,7 +6,6 @@
 namespace
 {
 constexpr double sparsestGapSeconds = 0.1;
-constexpr double maxResonance = 0.98;
 constexpr int lastFilterType = IRFilterState::typeNames.size() - 1;
 
 float toHertz (float knob, juce::Range<float> range) noexcept

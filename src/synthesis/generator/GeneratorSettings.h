@@ -18,6 +18,7 @@ struct GeneratorSettings
     static constexpr juce::Range<float> topCutRangeHz { 1000.0f, 20000.0f };
     static constexpr juce::Range<float> bassCutRangeHz { 1.0f, 1000.0f };
     static constexpr juce::Range<float> sweepRangeHz { 1.0f, 20000.0f };
+    static constexpr double maxResonance = 0.98; ///< Of the sweeping filter, at the top of its knob.
 
     explicit GeneratorSettings (const IRGeneratorSnapshot&);
 

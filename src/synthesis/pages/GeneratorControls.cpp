@@ -1,5 +1,6 @@
 #include "synthesis/pages/GeneratorControls.h"
 
+#include "synthesis/generator/GeneratorSettings.h"
 #include "synthesis/pages/PageLayout.h"
 #include "widgets/Artwork.h"
 #include "widgets/FadeLink.h"
@@ -249,7 +250,7 @@ void GeneratorControls::updateFilterPicture()
     const auto& type = parameters[Value::tailFilterType];
 
     filterBox.setFilterType (juce::roundToInt (type.convertFrom0to1 (type.getValue())));
-    filterBox.setResonance (parameters[Value::tailResonance].getValue());
+    filterBox.setResonance ((float) (GeneratorSettings::maxResonance * parameters[Value::tailResonance].getValue()));
     filterBox.setActive (parameters[Value::tailFilterSweep].getValue() >= 0.5f);
     filterBox.repaintIfNeeded();
 }
