@@ -1,5 +1,6 @@
 #pragma once
 
+#include "processor/dsp/Chorus.h"
 #include "processor/dsp/ModulationEffect.h"
 #include "processor/dsp/Phaser.h"
 #include "processor/dsp/Waveshaper.h"
@@ -29,7 +30,7 @@ private:
     const HostParameters& parameters;
     juce::dsp::Compressor<float> compressor;
     float makeUpGain = 1.0f;
-    ModulationEffect<juce::dsp::Chorus<float>> chorus;
+    ModulationEffect<Chorus> chorus;
     ModulationEffect<Phaser> phaser;
     Waveshaper waveshaper;
 };

@@ -1,3 +1,4 @@
+#include "processor/dsp/Chorus.h"
 #include "processor/dsp/Phaser.h"
 #include "support/Signals.h"
 #include "support/Test.h"
@@ -6,7 +7,7 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 
-/** Runs the phaser over the signal in blocks of these lengths, in turn. */
+/** Runs the effect over the signal in blocks of these lengths, in turn. */
 template <typename Effect>
 test::Audio processInBlocks (Effect& effect, test::Audio audio, std::span<const int> blockSizes)
 {
@@ -20,9 +21,10 @@ test::Audio processInBlocks (Effect& effect, test::Audio audio, std::span<const 
 
     return audio;
 }
-} // namespace
 
-TEST (Phaser, SoundsAsJucesDoesWithOnlyTheWetSignal)
+/** Our effect beside JUCE's, with its dry signal mixed out, at settings from gentle to extreme. */
+template <typename Ours, typename Juces>
+void expectAsJuces (double toleranceDb)
 {
     const struct
     {
@@ -34,23 +36,31 @@ TEST (Phaser, SoundsAsJucesDoesWithOnlyTheWetSignal)
 
     for (const auto& c : cases)
     {
-        juce::dsp::Phaser<float> reference;
-        Phaser phaser;
+        Juces reference;
+        Ours ours;
         const juce::dsp::ProcessSpec spec { sampleRate, 256, 2 };
 
         reference.setMix (1.0f);
         reference.prepare (spec);
-        phaser.prepare (spec);
+        ours.prepare (spec);
 
         reference.setRate (c.rate);
         reference.setDepth (c.depth);
         reference.setFeedback (c.feedback);
-        phaser.setRate (c.rate);
-        phaser.setDepth (c.depth);
-        phaser.setFeedback (c.feedback);
+        ours.setRate (c.rate);
+        ours.setDepth (c.depth);
+        ours.setFeedback (c.feedback);
 
         const auto expected = processInBlocks (reference, input, blockSizes);
-        EXPECT_LT (test::residualDecibels (processInBlocks (phaser, input, blockSizes), expected), -110.0)
+        EXPECT_LT (test::residualDecibels (processInBlocks (ours, input, blockSizes), expected), toleranceDb)
             << c.rate << " Hz, feedback " << c.feedback;
     }
+}
+} // namespace
+
+TEST (ModulationEffects, SoundAsJucesDoWithOnlyTheWetSignal)
+{
+    // The phaser's all-passes are factored otherwise, which moves the rounding; the chorus does the same sums.
+    expectAsJuces<Phaser, juce::dsp::Phaser<float>> (-110.0);
+    expectAsJuces<Chorus, juce::dsp::Chorus<float>> (-200.0);
 }
