@@ -3,7 +3,6 @@
 namespace
 {
 constexpr float lowestHz = 20.0f;
-constexpr double rampSeconds = 0.05;
 
 float getHighestHz (double sampleRate) noexcept
 {
@@ -11,57 +10,19 @@ float getHighestHz (double sampleRate) noexcept
 }
 } // namespace
 
-Phaser::Phaser()
-{
-    lfo.initialise ([] (float x) { return std::sin (x); });
-}
-
 void Phaser::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = spec.sampleRate;
-    auto lfoSpec = spec;
-    lfoSpec.sampleRate /= samplesPerUpdate;
-    lfoSpec.maximumBlockSize = spec.maximumBlockSize / samplesPerUpdate + 1;
-    lfo.prepare (lfoSpec);
-    cutoffs.setSize (1, (int) lfoSpec.maximumBlockSize);
-
+    prepareSweep (sampleRate, sampleRate / samplesPerUpdate, (int) spec.maximumBlockSize / samplesPerUpdate + 1);
     setCutoff (cutoff);
-    update();
     reset();
 }
 
 void Phaser::reset() noexcept
 {
+    resetSweep();
     channels = {};
-    lfo.reset();
-    lfoDepth.reset (sampleRate / samplesPerUpdate, rampSeconds);
-    feedbackGain.reset (sampleRate, rampSeconds);
     updateCounter = 0;
-}
-
-void Phaser::setRate (float hertz) noexcept
-{
-    rate = hertz;
-    update();
-}
-
-void Phaser::setDepth (float newDepth) noexcept
-{
-    depth = newDepth;
-    update();
-}
-
-void Phaser::setFeedback (float newFeedback) noexcept
-{
-    feedback = newFeedback;
-    update();
-}
-
-void Phaser::update() noexcept
-{
-    lfo.setFrequency (rate);
-    lfoDepth.setTargetValue (depth * 0.5f);
-    feedbackGain.setTargetValue (feedback);
 }
 
 void Phaser::setCutoff (float hertz) noexcept
@@ -77,32 +38,28 @@ void Phaser::setCutoff (float hertz) noexcept
     keptState = 1.0f - 2.0f * integratorGain;
 }
 
-/** The cutoffs of the updates that fall in the next samples, which the LFO sweeps on a logarithmic scale. */
-void Phaser::renderCutoffs (size_t numSamples) noexcept
+/** The LFO sweeps the cutoff on a logarithmic scale. */
+std::span<const float> Phaser::renderCutoffs (size_t numSamples) noexcept
 {
     const auto firstUpdate = (size_t) ((samplesPerUpdate - updateCounter) % samplesPerUpdate);
 
     if (numSamples <= firstUpdate)
-        return;
+        return {};
 
-    const auto numUpdates = (numSamples - firstUpdate + samplesPerUpdate - 1) / samplesPerUpdate;
+    const auto cutoffs = renderSweep ((numSamples - firstUpdate + samplesPerUpdate - 1) / samplesPerUpdate);
 
-    auto block = juce::dsp::AudioBlock<float> (cutoffs).getSubBlock (0, numUpdates);
-    block.clear();
-    lfo.process (juce::dsp::ProcessContextReplacing<float> (block));
-    block.multiplyBy (lfoDepth);
-
-    for (auto& hertz : std::span (cutoffs.getWritePointer (0), numUpdates))
+    for (auto& hertz : cutoffs)
         hertz =
             juce::mapToLog10 (juce::jlimit (0.0f, 1.0f, hertz + normalisedCentre), lowestHz, getHighestHz (sampleRate));
+
+    return cutoffs;
 }
 
 void Phaser::process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept
 {
     auto& block = context.getOutputBlock();
     const auto numSamples = block.getNumSamples();
-    const auto* nextCutoff = cutoffs.getReadPointer (0);
-    renderCutoffs (numSamples);
+    const auto* nextCutoff = renderCutoffs (numSamples).data();
 
     auto* const left = block.getChannelPointer (0);
     auto* const right = block.getChannelPointer (1);

@@ -1,27 +1,18 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include "processor/dsp/SweptEffect.h"
 
 /** JUCE's phaser, for two channels, with the wet signal only: six first-order all-passes whose shared cutoff an LFO
     sweeps, with feedback around them. It works out each new cutoff once for all stages and both channels, and runs
     the channels side by side. Audio thread only.
 */
-class Phaser
+class Phaser : public SweptEffect
 {
 public:
-    Phaser();
+    Phaser() : SweptEffect (0.5f) {}
 
     void prepare (const juce::dsp::ProcessSpec&);
     void reset() noexcept;
-
-    /** In Hz, below 100. */
-    void setRate (float hertz) noexcept;
-
-    /** The share of the cutoff's range that the LFO sweeps, from 0 to 1. */
-    void setDepth (float depth) noexcept;
-
-    /** From -1 to 1. */
-    void setFeedback (float feedback) noexcept;
 
     void process (const juce::dsp::ProcessContextReplacing<float>&) noexcept;
 
@@ -35,17 +26,13 @@ private:
         float lastOutput = 0.0f;
     };
 
-    void update() noexcept;
-    void renderCutoffs (size_t numSamples) noexcept;
+    /** The cutoff of each update that falls in the next samples. */
+    std::span<const float> renderCutoffs (size_t numSamples) noexcept;
     void setCutoff (float hertz) noexcept;
 
-    juce::dsp::Oscillator<float> lfo;
-    juce::SmoothedValue<float> lfoDepth, feedbackGain;
-    juce::AudioBuffer<float> cutoffs; ///< One for each update in the block.
     std::array<Channel, 2> channels;
 
     double sampleRate = 44100.0;
-    float rate = 1.0f, depth = 0.5f, feedback = 0.0f;
     float normalisedCentre = 0.5f; ///< Of the cutoff's range, where the sweep is centred.
     float cutoff = 1000.0f;
 
