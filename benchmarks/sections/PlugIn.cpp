@@ -168,6 +168,7 @@ void reportMemory()
     };
 
     // The first instance also makes what lives as long as the process: JUCE's singletons, caches and fonts.
+    const auto beforeFirst = getResidentMegabytes();
     playAndClose();
     const auto afterFirst = getResidentMegabytes();
 
@@ -183,7 +184,8 @@ void reportMemory()
     const auto bytesPerSample = (longMegabytes - shortMegabytes) * 1.0e6 / samplesAdded;
 
     printTable ({ { "", "MB" },
-                  { "resident after the first instance closed", juce::String (afterFirst, 1) },
+                  { "resident before the first instance", juce::String (beforeFirst, 1) },
+                  { "after it closed", juce::String (afterFirst, 1) },
                   { "growth over " + juce::String (numCycles) + " more", juce::String (growth, 2) },
                   { "an open instance, 3 s responses", juce::String (shortMegabytes, 1) },
                   { "an open instance, 10 s responses", juce::String (longMegabytes, 1) } });
