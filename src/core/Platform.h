@@ -29,6 +29,14 @@ juce::File getRealPath (const juce::File&);
 */
 void reveal (const juce::File&);
 
+/** True for a file that holds data, which is not a folder, a pipe or a device: reading one of those could block. */
+bool isOrdinaryFile (const juce::File&);
+
+/** Eight-bit text in the system's code page: the ANSI one on Windows, and Latin-1 on Linux, where every byte means
+    a character of its own.
+*/
+juce::String decodeSystemText (const char* text, size_t size);
+
 /** False where no window can be opened. Message thread only. */
 bool hasDisplay();
 

@@ -148,6 +148,19 @@ void reveal (const juce::File& file)
         juce::Process::openDocument ("file://" + escaped, {});
 }
 
+bool isOrdinaryFile (const juce::File& file)
+{
+    struct stat status = {};
+    return stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
+}
+
+juce::String decodeSystemText (const char* text, size_t size)
+{
+    std::wstring characters (size, L'\0');
+    std::transform (text, text + size, characters.begin(), [] (char byte) { return (wchar_t) (uint8_t) byte; });
+    return juce::String (characters.c_str());
+}
+
 bool hasDisplay()
 {
     return ! juce::Desktop::getInstance().isHeadless();

@@ -84,6 +84,30 @@ void reveal (const juce::File& file)
     (file.exists() ? file : file.getParentDirectory()).revealToUser();
 }
 
+bool isOrdinaryFile (const juce::File& file)
+{
+    const auto path = file.getFullPathName();
+
+    // Pipes and devices are named in the device space, where asking for attributes may already open them.
+    if (path.startsWith ("\\\\.\\") || path.startsWith ("\\\\?\\pipe"))
+        return false;
+
+    const auto attributes = GetFileAttributesW (path.toWideCharPointer());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+juce::String decodeSystemText (const char* text, size_t size)
+{
+    const auto length = (int) std::min (size, (size_t) std::numeric_limits<int>::max());
+    std::wstring characters ((size_t) MultiByteToWideChar (CP_ACP, 0, text, length, nullptr, 0), L'\0');
+
+    if (! characters.empty())
+        MultiByteToWideChar (CP_ACP, 0, text, length, characters.data(), (int) characters.size());
+
+    return juce::String (characters.c_str());
+}
+
 bool hasDisplay()
 {
     return true;

@@ -128,7 +128,7 @@ private:
     }
 
     const std::unique_ptr<XML_ParserStruct, decltype (&XML_ParserFree)> parser {
-        XML_ParserCreate ("UTF-8"), // what JUCE's reader decoded; the document's own declaration is ignored
+        XML_ParserCreate ("UTF-8"), // the text has been decoded as JUCE's reader did, whatever its declaration says
         XML_ParserFree
     };
 
@@ -152,7 +152,7 @@ std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parse (const void* data, size_t numBytes)
 {
-    return numBytes <= maximumBytes ? parse (juce::String::createStringFromData (data, (int) numBytes)) : nullptr;
+    return numBytes <= maximumBytes ? parse (decodeText (data, numBytes)) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::File& file)
@@ -165,5 +165,13 @@ std::unique_ptr<juce::XmlElement> parse (const juce::File& file)
         return nullptr;
 
     return parse (data.getData(), data.getSize());
+}
+
+juce::String decodeText (const void* data, size_t numBytes)
+{
+    // JUCE's decoder looks one byte past the end of bytes that hold nothing after a byte order mark.
+    juce::MemoryBlock terminated (data, numBytes);
+    terminated.append ("", 1);
+    return juce::String::createStringFromData (terminated.getData(), (int) numBytes);
 }
 } // namespace safexml

@@ -10,8 +10,11 @@ namespace safexml
 {
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
 
-/** Takes UTF-8, or UTF-16 with a byte order mark; other bytes are read as Windows-1252. */
+/** Takes bytes as decodeText() reads them. */
 std::unique_ptr<juce::XmlElement> parse (const void* data, size_t numBytes);
 
 std::unique_ptr<juce::XmlElement> parse (const juce::File&);
+
+/** Reads outside bytes as text: UTF-8, or UTF-16 with a byte order mark; other bytes as Windows-1252. At most 2 GiB. */
+juce::String decodeText (const void* data, size_t numBytes);
 } // namespace safexml

@@ -28,6 +28,9 @@ struct Vyrmoth2AudioProcessor::AudioPath
     juce::uint64 blockCount = 0;
     routing::ModeFade modeFade; ///< Its mode is that of the present block.
 
+    /** Every buffer has its size. False after memory ran out in a preparation. */
+    bool isPrepared = false;
+
     /** The last block belonged to an offline render, and the host has not prepared since. */
     bool isRenderingOffline = false;
 

@@ -66,6 +66,12 @@ void Vyrmoth2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     if (! areChannelCountsSupported (getTotalNumInputChannels(), numOutputs) || buffer.getNumChannels() < numOutputs)
         return;
 
+    if (! audioPath->isPrepared)
+    {
+        buffer.clear();
+        return;
+    }
+
     synchroniseLfos();
 
     for (int start = 0, chunkSize = blockSize; start < buffer.getNumSamples(); start += chunkSize)

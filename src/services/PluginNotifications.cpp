@@ -178,7 +178,7 @@ std::optional<juce::String> PluginNotifications::download()
     if (stream->isError() || reply.getSize() > maxReplyBytes)
         return {};
 
-    return juce::String::createStringFromData (reply.getData(), (int) reply.getSize());
+    return safexml::decodeText (reply.getData(), reply.getSize());
 }
 
 void PluginNotifications::parseFeed()

@@ -77,8 +77,12 @@ TEST (SafeXml, RefusesWhatIsNotWellFormedOrTooLarge)
         EXPECT_EQ (safexml::parse (text), nullptr) << text.substring (0, 40);
 }
 
-TEST (SafeXml, RefusesBytesThatDecodeToHiddenMarkup)
+TEST (SafeXml, ReadsBytesNoFurtherThanTheyGoAndNoOtherwiseThanTheySay)
 {
     // JUCE's decoder reads an over-long "<": here it begins an instruction, which JUCE's parser never got past.
     EXPECT_EQ (parseBytes ("<a>\xc0\xbc?b?>c</a>"), nullptr);
+
+    // JUCE's decoder looks one byte past a byte order mark with nothing after it.
+    const std::vector<char> byteOrderMark { '\xef', '\xbb', '\xbf' };
+    EXPECT_EQ (safexml::parse (byteOrderMark.data(), byteOrderMark.size()), nullptr);
 }

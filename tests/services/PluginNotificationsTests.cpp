@@ -131,6 +131,7 @@ TEST (PluginNotifications, AnnouncesNothingForOtherReplies)
         { "older", httpReply (feed ("2.3.9", "new")), true, 0 },
         { "another root", httpReply (R"(<notifications version="9" tag="new"/>)"), false, 0 },
         { "empty", httpReply (""), false, 0 },
+        { "only a byte order mark", httpReply (juce::String::charToString (0xfeff)), false, 0 },
         { "binary", httpReply (juce::String::createStringFromData ("\x89PNG\r\n\x1a\n\x01\xff", 10)), false, 0 },
         { "malformed", httpReply (R"(<NOTIFICATIONS version="9" tag="new">)"), false, 0 },
         { "document type", httpReply (R"(<!DOCTYPE NOTIFICATIONS><NOTIFICATIONS version="9" tag="new"/>)"), false, 0 },
