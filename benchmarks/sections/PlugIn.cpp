@@ -111,15 +111,39 @@ void reportPlugIn()
         everything,
         everythingSilent
     };
-    const juce::StringArray names { "zita's bare convolution", "default settings", "  silence after sound",
-                                    "everything on", "  silence after sound" };
 
-    const auto loads = compareLoads ({ { makeZitaConvolver (ir, blockSize) },
-                                       { makePlugIn (file, keepDefaults) },
-                                       { makePlugIn (file, keepDefaults), 0.0f },
-                                       { makePlugIn (file, switchEverythingOn) },
-                                       { makePlugIn (file, switchEverythingOn), 0.0f } },
-                                     blockSize);
+    // zita-convolver with each largest partition first, of which the cheapest counts.
+    std::vector<Contender> contenders;
+    std::vector<int> partitions;
+
+    for (const auto partition : zitaPartitions)
+    {
+        if (partition >= blockSize)
+        {
+            contenders.push_back ({ makeZitaConvolver (ir, blockSize, partition) });
+            partitions.push_back (partition);
+        }
+    }
+
+    using Configure = void (*) (const HostParameters&);
+    const std::pair<Configure, float> plugIns[] {
+        { keepDefaults, 1.0f }, { keepDefaults, 0.0f }, { switchEverythingOn, 1.0f }, { switchEverythingOn, 0.0f }
+    };
+
+    for (const auto& [configure, level] : plugIns)
+        contenders.push_back ({ makePlugIn (file, configure), level });
+
+    const auto allLoads = compareLoads (contenders, blockSize);
+    const auto zitaLoads = std::span (allLoads).first (partitions.size());
+    const auto cheapest =
+        (size_t) (std::ranges::min_element (zitaLoads, {}, &AudioLoad::percentOfCore) - zitaLoads.begin());
+
+    std::vector loads { zitaLoads[cheapest] };
+    loads.insert (loads.end(), allLoads.begin() + (std::ptrdiff_t) partitions.size(), allLoads.end());
+
+    const juce::StringArray names { "zita's bare convolution, partitions to " + juce::String (partitions[cheapest]),
+                                    "default settings", "  silence after sound", "everything on",
+                                    "  silence after sound" };
 
     const auto ratio = [&] (size_t row, size_t base) { return loads[row].percentOfCore / loads[base].percentOfCore; };
     std::vector<juce::StringArray> rows { { "", "CPU %", "over zita", "median us", "99.9 % us" } };
@@ -134,6 +158,7 @@ void reportPlugIn()
 
     printTable (rows);
     printCheck ("default settings over zita", ratio (defaults, zita), 2.5);
+    printCheck ("everything on over zita", ratio (everything, zita), 2.0);
     printCheck ("silence over sound", std::max (ratio (defaultsSilent, defaults), ratio (everythingSilent, everything)),
                 equalWithinNoise);
 }
