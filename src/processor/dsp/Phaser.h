@@ -18,7 +18,7 @@ public:
 
 private:
     static constexpr int numStages = 6;
-    static constexpr int samplesPerUpdate = 4; ///< The LFO's period in samples, and so how often the cutoff moves.
+    static constexpr int samplesPerUpdate = 4; ///< From one value of the LFO, and so of the cutoff, to the next.
 
     struct Channel
     {
