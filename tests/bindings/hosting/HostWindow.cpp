@@ -1,97 +1,14 @@
 #include "bindings/hosting/HostWindow.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/Xcomposite.h>
+#include "bindings/hosting/NativeWindow.h"
 
 namespace host
 {
-struct HostWindow::Native
-{
-    Native()
-    {
-        if (display == nullptr)
-            throw std::runtime_error ("There is no display");
-
-        XSetWindowAttributes attributes { .override_redirect = True };
-        window = XCreateWindow (display.get(), DefaultRootWindow (display.get()), 0, 0, 1, 1, 0, CopyFromParent,
-                                InputOutput, nullptr, CWBackPixel | CWOverrideRedirect, &attributes);
-        XCompositeRedirectWindow (display.get(), window, CompositeRedirectAutomatic);
-        XMapWindow (display.get(), window);
-        XLowerWindow (display.get(), window);
-        XSync (display.get(), False);
-    }
-
-    Window findChildOf (Window parent) const
-    {
-        Window root = None, grandparent = None, *children = nullptr;
-        unsigned int count = 0;
-
-        if (parent == None || XQueryTree (display.get(), parent, &root, &grandparent, &children, &count) == 0)
-            return None;
-
-        const std::unique_ptr<Window[], decltype (&XFree)> list (children, XFree);
-
-        // JUCE also keeps an invisible window for the keyboard.
-        for (const auto child : std::span (children, count))
-            if (getAttributes (child).c_class == InputOutput)
-                return child;
-
-        return None;
-    }
-
-    XWindowAttributes getAttributes (Window target) const
-    {
-        XWindowAttributes attributes {};
-
-        if (target != None)
-            XGetWindowAttributes (display.get(), target, &attributes);
-
-        return attributes;
-    }
-
-    struct MouseStep
-    {
-        int type;
-        juce::Point<int> position;
-        unsigned int buttonsHeld = 0;
-    };
-
-    void sendMouse (std::initializer_list<MouseStep> steps)
-    {
-        // Far enough apart for no two clicks to count as a double click.
-        constexpr Time interval = 1000;
-        const auto editor = findChildOf (window);
-
-        for (const auto& [type, position, buttonsHeld] : steps)
-        {
-            // A motion event is laid out like a button event as far as the fields set here.
-            XEvent event { .xbutton = { .type = type,
-                                        .window = editor,
-                                        .root = DefaultRootWindow (display.get()),
-                                        .time = time += interval,
-                                        .x = position.x,
-                                        .y = position.y,
-                                        .x_root = position.x,
-                                        .y_root = position.y,
-                                        .state = buttonsHeld,
-                                        .button = type == MotionNotify ? 0u : Button1,
-                                        .same_screen = True } };
-
-            XSendEvent (display.get(), editor, False, NoEventMask, &event);
-        }
-
-        XSync (display.get(), False);
-    }
-
-    std::unique_ptr<Display, decltype (&XCloseDisplay)> display { XOpenDisplay (nullptr), XCloseDisplay };
-    Window window = None;
-    Time time = 0;
-};
+using Kind = HostWindow::Native::MouseStep::Kind;
 
 HostWindow::HostWindow (HostedPlugin& pluginToShow) : plugin (&pluginToShow), native (std::make_unique<Native>())
 {
-    const auto editorSize = plugin->openEditor (native->window);
+    const auto editorSize = plugin->openEditor (native->getHandle());
 
     if (! editorSize)
         throw std::runtime_error ("The editor did not open");
@@ -122,62 +39,44 @@ void HostWindow::forgetPlugin()
 void HostWindow::setSize (WindowSize newSize)
 {
     size = newSize;
-    XResizeWindow (native->display.get(), native->window, static_cast<unsigned> (size.width),
-                   static_cast<unsigned> (size.height));
-    XSync (native->display.get(), False);
+    native->setSize (size);
 }
 
 WindowSize HostWindow::getEditorSize() const
 {
-    const auto attributes = native->getAttributes (native->findChildOf (native->window));
-    return { attributes.width, attributes.height };
+    return native->getEditorSize();
 }
 
 bool HostWindow::editorUsesOpenGL() const
 {
-    return native->findChildOf (native->findChildOf (native->window)) != None;
+    return native->editorHasChild();
 }
 
 bool HostWindow::closeEditor()
 {
     plugin->closeEditor();
-    return native->findChildOf (native->window) == None;
+    return ! native->hasEditor();
 }
 
 void HostWindow::destroyEarly()
 {
     plugin->onResizeRequest = nullptr;
-    XDestroyWindow (native->display.get(), std::exchange (native->window, None));
-    XSync (native->display.get(), False);
+    native->destroy();
 }
 
 juce::Image HostWindow::capture() const
 {
-    const auto destroy = [] (XImage* image) { XDestroyImage (image); };
-    const std::unique_ptr<XImage, decltype (destroy)> pixels (
-        XGetImage (native->display.get(), native->window, 0, 0, static_cast<unsigned> (size.width),
-                   static_cast<unsigned> (size.height), AllPlanes, ZPixmap));
-
-    juce::Image image (juce::Image::RGB, size.width, size.height, false);
-    const juce::Image::BitmapData bitmap (image, juce::Image::BitmapData::writeOnly);
-
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x)
-            bitmap.setPixelColour (x, y, juce::Colour (0xff000000 | (XGetPixel (pixels.get(), x, y) & 0xffffff)));
-
-    return image;
+    return native->capture (size);
 }
 
 void HostWindow::dragAndHold (juce::Point<int> from, juce::Point<int> to)
 {
-    native->sendMouse ({ { MotionNotify, from }, { ButtonPress, from }, { MotionNotify, to, Button1Mask } });
+    native->sendMouse ({ { Kind::move, from }, { Kind::press, from }, { Kind::move, to, true } });
 }
 
 void HostWindow::drag (juce::Point<int> from, juce::Point<int> to)
 {
-    native->sendMouse ({ { MotionNotify, from },
-                         { ButtonPress, from },
-                         { MotionNotify, to, Button1Mask },
-                         { ButtonRelease, to, Button1Mask } });
+    native->sendMouse (
+        { { Kind::move, from }, { Kind::press, from }, { Kind::move, to, true }, { Kind::release, to, true } });
 }
 } // namespace host

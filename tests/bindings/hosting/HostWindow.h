@@ -6,7 +6,8 @@
 
 namespace host
 {
-/** The X11 window in which a host shows a plug-in's editor, open for as long as this lives.
+/** The window in which a host shows a plug-in's editor, open for as long as this lives: an X11 window, or a
+    window of its own on Windows.
 
     Tests that run side by side do not disturb it: it keeps its pixels when covered, and its mouse events are sent
     straight to the editor, without moving the display's pointer. Positions are in pixels from its top left.
@@ -43,9 +44,9 @@ public:
     void drag (juce::Point<int> from, juce::Point<int> to);
     void click (juce::Point<int> position) { drag (position, position); }
 
-private:
-    struct Native;
+    class Native;
 
+private:
     HostedPlugin* plugin;
     std::unique_ptr<Native> native;
     WindowSize size;
