@@ -55,6 +55,12 @@ MemoryUse measureMemory (const std::function<void()>& work)
              .heldMegabytes = getAllocatedMegabytes() - allocatedBefore };
 }
 
+double getResidentMegabytes()
+{
+    malloc_trim (0);
+    return readStatusMegabytes ("VmRSS:");
+}
+
 double percentile (std::vector<double> values, double fraction)
 {
     const auto nth = values.begin() + (std::ptrdiff_t) (fraction * (double) (values.size() - 1));

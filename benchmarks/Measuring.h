@@ -21,6 +21,9 @@ struct MemoryUse
 
 MemoryUse measureMemory (const std::function<void()>& work);
 
+/** The process's resident memory, once the heap has given back to the system what it can. */
+double getResidentMegabytes();
+
 /** @param fraction  0.5 for the median */
 double percentile (std::vector<double> values, double fraction);
 } // namespace bench

@@ -5,6 +5,9 @@
 /** General-purpose convolvers to compare with. Both have no latency, and are ready when they are returned. */
 namespace bench
 {
+/** The largest partitions to try zita-convolver with, of which the cheapest counts. */
+inline constexpr int zitaPartitions[] { 1024, 2048, 4096, 8192 };
+
 /** zita-convolver in vector mode, synchronous, with partitions from the block size up to the largest given. */
 BlockProcessor makeZitaConvolver (const juce::AudioBuffer<float>& ir, int blockSize, int largestPartition = 8192);
 

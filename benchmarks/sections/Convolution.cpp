@@ -13,8 +13,6 @@ namespace
 using namespace bench;
 using vortan::ConvolverEngine;
 
-constexpr int zitaPartitions[] { 1024, 2048, 4096, 8192 };
-
 /** zita-convolver takes no shorter blocks without latency. It is given these instead, which is cheaper. */
 constexpr int zitaSmallestBlock = 64;
 

@@ -76,11 +76,6 @@ float IRFilterState::processSample (float sample, int channel) noexcept
     return processSampleWithoutRamp (sample, channel);
 }
 
-float IRFilterState::processSampleWithoutRamp (float sample, int channel) noexcept
-{
-    return filter (sample, state[(size_t) channel]);
-}
-
 void IRFilterState::processMono (float* samples, int count, int channel) noexcept
 {
     for (int i = 0; i < count; ++i)
@@ -92,8 +87,8 @@ void IRFilterState::processStereo (float* left, float* right, int count) noexcep
     for (int i = 0; i < count; ++i)
     {
         advanceRamps();
-        left[i] = filter (left[i], state[0]);
-        right[i] = filter (right[i], state[1]);
+        left[i] = processSampleWithoutRamp (left[i], 0);
+        right[i] = processSampleWithoutRamp (right[i], 1);
     }
 }
 
@@ -105,15 +100,40 @@ void IRFilterState::endRamps() noexcept
     updateCoefficients();
 }
 
-inline void IRFilterState::advanceRamps() noexcept
+inline bool IRFilterState::moveRampsOn() noexcept
 {
     if (! (cutoffRamp.isRamping() || resonanceRamp.isRamping() || gainRamp.isRamping()))
-        return;
+        return false;
 
     cutoffRamp.getNextValue();
     resonanceRamp.getNextValue();
     gainRamp.getNextValue();
-    updateCoefficients();
+    return true;
+}
+
+void IRFilterState::advanceRamps() noexcept
+{
+    if (moveRampsOn())
+        updateCoefficients();
+}
+
+void IRFilterState::advanceRampsAlong (const IRFilterState& leader) noexcept
+{
+    if (! moveRampsOn())
+        return;
+
+    // The coefficients depend on nothing else.
+    if (sampleRate == leader.sampleRate && cutoffRamp.getCurrentValue() == leader.cutoffRamp.getCurrentValue()
+        && resonanceRamp.getCurrentValue() == leader.resonanceRamp.getCurrentValue())
+    {
+        g = leader.g;
+        damping = leader.damping;
+        feedbackScale = leader.feedbackScale;
+    }
+    else
+    {
+        updateCoefficients();
+    }
 }
 
 void IRFilterState::updateCoefficients() noexcept
@@ -124,28 +144,4 @@ void IRFilterState::updateCoefficients() noexcept
     g = std::tan (cutoff * (float) (std::numbers::pi / sampleRate));
     damping = dampingFor (resonanceRamp.getCurrentValue());
     feedbackScale = 1.0f / (1.0f + g * (damping + g));
-}
-
-inline float IRFilterState::filter (float sample, Integrators& integrators) const noexcept
-{
-    const auto high = (sample - (damping + g) * integrators.first - integrators.second) * feedbackScale;
-    const auto band = g * high + integrators.first;
-    const auto low = g * band + integrators.second;
-    const auto unityBand = damping * band;
-
-    integrators = { band + g * high, low + g * band };
-
-    switch (type)
-    {
-        case Mode::lowPass: return low;
-        case Mode::bandPass: return band;
-        case Mode::highPass: return high;
-        case Mode::unityBandPass: return unityBand;
-        case Mode::bell: return sample + gainRamp.getCurrentValue() * unityBand;
-        case Mode::notch: return sample - unityBand;
-        case Mode::allPass: return sample - 2.0f * unityBand;
-        case Mode::peak: return low - high;
-    }
-
-    return 0.0f;
 }

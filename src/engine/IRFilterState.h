@@ -35,6 +35,15 @@ public:
     /** 1 / Q at a resonance from 0 to 1: from 2 down to 0, where nothing damps the filter. */
     static constexpr float dampingFor (float resonance) noexcept { return 2.0f * (1.0f - resonance); }
 
+    /** What a frame is filtered with. They change only while a glide runs. */
+    struct Coefficients
+    {
+        float g = 1.0f;             ///< The integrators' gain.
+        float damping = 1.0f;       ///< 1 / Q.
+        float feedbackScale = 1.0f; ///< Resolves the loop that has no delay in it.
+        float gain = 0.0f;          ///< Of the bell.
+    };
+
     /** Starts as a low-pass at 1 kHz with a resonance of 0.5, at 44.1 kHz. */
     IRFilterState() noexcept;
 
@@ -64,7 +73,29 @@ public:
     /** Filters one sample of channel 0 or 1. The glides move on with channel 0 only. */
     float processSample (float sample, int channel) noexcept;
 
-    float processSampleWithoutRamp (float sample, int channel) noexcept;
+    float processSampleWithoutRamp (float sample, int channel) noexcept
+    {
+        return processSampleWith (getCoefficients(), sample, channel);
+    }
+
+    Coefficients getCoefficients() const noexcept { return { g, damping, feedbackScale, gainRamp.getCurrentValue() }; }
+
+    /** Filters one sample with the coefficients of an earlier frame, so that a caller can work them out for many
+        frames first, and then filter those without a call in between.
+    */
+    float processSampleWith (const Coefficients& coefficients, float sample, int channel) noexcept
+    {
+        return filter (sample, state[(size_t) channel], coefficients);
+    }
+
+    /** Moves the glides on by one sample, as processSample does for channel 0. */
+    void advanceRamps() noexcept;
+
+    /** The same, but where the glides stand as those of `leader` do, which has just moved on, this takes its
+        coefficients in place of computing them again.
+    */
+    void advanceRampsAlong (const IRFilterState& leader) noexcept;
+
     void processMono (float* samples, int count, int channel) noexcept;
     void processStereo (float* left, float* right, int count) noexcept;
 
@@ -76,9 +107,9 @@ private:
     };
 
     void endRamps() noexcept;
-    void advanceRamps() noexcept;
+    bool moveRampsOn() noexcept; ///< False, and nothing moved, while no glide runs.
     void updateCoefficients() noexcept;
-    float filter (float sample, Integrators& integrators) const noexcept;
+    float filter (float sample, Integrators&, const Coefficients&) const noexcept;
 
     Mode type = Mode::lowPass;
     double sampleRate = 0.0;
@@ -91,3 +122,27 @@ private:
     std::array<Integrators, 2> state;
     LinearSmoother cutoffRamp, resonanceRamp, gainRamp;
 };
+
+inline float IRFilterState::filter (float sample, Integrators& integrators, const Coefficients& c) const noexcept
+{
+    const auto high = (sample - (c.damping + c.g) * integrators.first - integrators.second) * c.feedbackScale;
+    const auto band = c.g * high + integrators.first;
+    const auto low = c.g * band + integrators.second;
+    const auto unityBand = c.damping * band;
+
+    integrators = { band + c.g * high, low + c.g * band };
+
+    switch (type)
+    {
+        case Mode::lowPass: return low;
+        case Mode::bandPass: return band;
+        case Mode::highPass: return high;
+        case Mode::unityBandPass: return unityBand;
+        case Mode::bell: return sample + c.gain * unityBand;
+        case Mode::notch: return sample - unityBand;
+        case Mode::allPass: return sample - 2.0f * unityBand;
+        case Mode::peak: return low - high;
+    }
+
+    return 0.0f;
+}

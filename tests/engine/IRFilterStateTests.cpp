@@ -105,4 +105,45 @@ TEST (IRFilterState, GlidesOncePerFrameForTenMilliseconds)
     EXPECT_EQ (gliding.processSample (0.0f, 0), 0.0f);
     EXPECT_EQ (gliding.processSample (0.0f, 1), 0.0f);
 }
+
+/** The second stage of a four-pole filter borrows the first one's coefficients, which must come out as its own. */
+TEST (IRFilterState, AStageThatFollowsAnotherSoundsAsIfOnItsOwn)
+{
+    const auto input = test::noise (1, 2000, 2);
+
+    // The follower joins half-way through the leader's glide, and glides differently until both settle.
+    for (const auto joinsAt : { 0, 200 })
+    {
+        IRFilterState leader, follower, alone;
+        leader.setCutoff (200.0f);
+        std::vector<float> borrowed, computed;
+
+        for (int i = 0; i < input.getNumSamples(); ++i)
+        {
+            // A new target for every sample, as an LFO gives.
+            const auto hertz = 300.0f + 2000.0f * (float) std::sin (0.01 * i);
+
+            for (auto* stage : { &leader, &follower, &alone })
+                if (stage == &leader || i >= joinsAt)
+                    stage->setCutoff (hertz);
+
+            leader.advanceRamps();
+
+            if (i < joinsAt)
+                continue;
+
+            if (i == joinsAt)
+                for (auto* stage : { &follower, &alone })
+                    stage->reset();
+
+            follower.advanceRampsAlong (leader);
+            alone.advanceRamps();
+
+            borrowed.push_back (follower.processSampleWithoutRamp (input.getSample (0, i), 0));
+            computed.push_back (alone.processSampleWithoutRamp (input.getSample (0, i), 0));
+        }
+
+        EXPECT_EQ (borrowed, computed) << "joining at " << joinsAt;
+    }
+}
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "processor/dsp/Chorus.h"
 #include "processor/dsp/ModulationEffect.h"
+#include "processor/dsp/Phaser.h"
 #include "processor/dsp/Waveshaper.h"
 
 /** What follows the slots: compressor, chorus, phaser and waveshaper.
@@ -28,7 +30,7 @@ private:
     const HostParameters& parameters;
     juce::dsp::Compressor<float> compressor;
     float makeUpGain = 1.0f;
-    ModulationEffect<juce::dsp::Chorus<float>> chorus;
-    ModulationEffect<juce::dsp::Phaser<float>> phaser;
+    ModulationEffect<Chorus> chorus;
+    ModulationEffect<Phaser> phaser;
     Waveshaper waveshaper;
 };

@@ -68,16 +68,31 @@ void EqSection::updateCoefficients() noexcept
 
     const double hertz = frequency.getNextValue();
     const double q = quality.getNextValue();
-    const double gainDb = gain.getNextValue();
 
-    const auto [b0, b1, b2, a0, a1, a2] =
-        type == Type::highPass ? Design::makeHighPass (sampleRate, hertz, q)
-        : type == Type::lowPass
-            ? Design::makeLowPass (sampleRate, hertz, q)
-            : Design::makePeakFilter (sampleRate, hertz, q, juce::Decibels::decibelsToGain (gainDb));
+    const auto [b0, b1, b2, a0, a1, a2] = type == Type::highPass  ? Design::makeHighPass (sampleRate, hertz, q)
+                                          : type == Type::lowPass ? Design::makeLowPass (sampleRate, hertz, q)
+                                                                  : designPeak (hertz, q, gain.getNextValue());
 
     const auto scale = 1.0 / a0;
     coefficients = { b0 * scale, b1 * scale, b2 * scale, a1 * scale, a2 * scale };
+}
+
+/** JUCE's peak filter, but for the square root of its gain, which is kept while only the frequency or Q glides. */
+std::array<double, 6> EqSection::designPeak (double hertz, double q, float gainDb) noexcept
+{
+    if (gainDb != amplitudeDb)
+    {
+        amplitudeDb = gainDb;
+        amplitude = std::max (0.0, std::sqrt (juce::Decibels::decibelsToGain ((double) gainDb)));
+    }
+
+    const auto omega = (2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate;
+    const auto alpha = std::sin (omega) / (q * 2);
+    const auto c2 = -2 * std::cos (omega);
+    const auto alphaTimesA = alpha * amplitude;
+    const auto alphaOverA = alpha / amplitude;
+
+    return { 1 + alphaTimesA, c2, 1 - alphaTimesA, 1 + alphaOverA, c2, 1 - alphaOverA };
 }
 
 void EqSection::process (StereoBlock block) noexcept

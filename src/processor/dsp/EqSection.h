@@ -47,11 +47,14 @@ private:
     bool isGliding() const noexcept { return frequency.isRamping() || quality.isRamping() || gain.isRamping(); }
     bool isNeutral() const noexcept;
     void updateCoefficients() noexcept;
+    std::array<double, 6> designPeak (double hertz, double q, float gainDb) noexcept;
 
     Type type;
     double sampleRate = 44100.0;
     LinearSmoother frequency { 1000.0f }, quality { 1.0f }, gain { 0.0f };
     LinearSmoother wetShare { 0.0f };
     Coefficients coefficients;
+    float amplitudeDb = 0.0f;
+    double amplitude = 1.0; ///< The square root of the peak's linear gain, at amplitudeDb.
     std::array<ChannelState, 2> state;
 };

@@ -1,5 +1,7 @@
 #include "processor/dsp/Lfo.h"
 
+#include "core/Trigonometry.h"
+
 namespace
 {
 constexpr auto pi = juce::MathConstants<double>::pi;
@@ -50,18 +52,45 @@ float Lfo::getNextSample() noexcept
                        : shape == Shape::randomShape ? getRandomShapeValue()
                                                      : getPlainValue (shape);
 
+    advancePhase();
+    return value;
+}
+
+void Lfo::advancePhase() noexcept
+{
     phase += frequencySmoother.getNextValue() * radiansPerHertz;
 
     if (phase >= twoPi)
         resetPhase (phase);
-
-    return value;
 }
 
 void Lfo::render (std::span<float> destination) noexcept
 {
-    for (auto& sample : destination)
-        sample = getNextSample() * depthSmoother.getNextValue();
+    if (shape != Shape::sine)
+    {
+        for (auto& sample : destination)
+            sample = getNextSample() * depthSmoother.getNextValue();
+
+        return;
+    }
+
+    // The phases of a stretch first, and then their sines, none of which waits on the one before.
+    constexpr size_t stretchLength = 64;
+    std::array<double, stretchLength> phases;
+
+    for (size_t start = 0; start < destination.size(); start += stretchLength)
+    {
+        const auto stretch = destination.subspan (start, std::min (stretchLength, destination.size() - start));
+
+        for (size_t i = 0; i < stretch.size(); ++i)
+        {
+            phases[i] = phase;
+            advancePhase();
+        }
+
+        for (size_t i = 0; i < stretch.size(); ++i)
+            stretch[i] = (float) vortan::sine (phases[i]) * depthSmoother.getNextValue();
+    }
 }
 
 bool Lfo::isSquareHigh() const noexcept
@@ -78,13 +107,13 @@ float Lfo::getPlainValue (Shape plainShape) const noexcept
 {
     switch (plainShape)
     {
-        case Shape::sine: return (float) std::sin (phase);
+        case Shape::sine: return (float) vortan::sine (phase);
         case Shape::triangle: return (float) (1.0 - std::abs (std::fmod (phase / pi + 0.5, 2.0) * 2.0 - 2.0));
         case Shape::sawUp: return (float) (phase / pi - 1.0);
         case Shape::sawDown: return -getPlainValue (Shape::sawUp);
         case Shape::square: return isSquareHigh() ? 1.0f : -1.0f;
         case Shape::halfCosineUp: return -getPlainValue (Shape::halfCosineDown);
-        case Shape::halfCosineDown: return (float) std::cos (0.5 * phase);
+        case Shape::halfCosineDown: return (float) vortan::cosine (0.5 * phase);
         case Shape::exponentialUp: return -getPlainValue (Shape::exponentialDown);
         case Shape::exponentialDown: return (float) (2.0 * std::pow (phase + 1.0, -phase) - 1.0);
         case Shape::sampleAndHold:

@@ -51,6 +51,7 @@ public:
     float pulseWidth = 0.5f; ///< The share of a cycle for which the square is high.
 
 private:
+    void advancePhase() noexcept;
     bool isSquareHigh() const noexcept;
     bool passedSquareEdge() noexcept;
     float getPlainValue (Shape) const noexcept;

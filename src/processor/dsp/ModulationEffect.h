@@ -7,14 +7,15 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-/** JUCE's chorus or phaser, mixed in here so that it costs nothing while it is not heard. Audio thread only. */
+/** The chorus or the phaser, whose wet signal is mixed in here so that it costs nothing while it is not heard. Audio
+    thread only.
+*/
 template <typename Effect>
 class ModulationEffect
 {
 public:
     void prepare (const juce::dsp::ProcessSpec& spec)
     {
-        effect.setMix (1.0f);
         effect.prepare (spec);
         wetBuffer.setSize (2, (int) spec.maximumBlockSize);
         mix.reset (spec.sampleRate, rampSeconds);

@@ -109,7 +109,13 @@ void SlotEqState::processBlock (StereoBlock block, LinearSmoother& enable, const
         if (isModulated)
             aimAt (getModulatedValues (modulations, start));
 
-        processCrossfaded ({ block.left.subspan (start, length), block.right.subspan (start, length) }, enable);
+        const StereoBlock chunk { block.left.subspan (start, length), block.right.subspan (start, length) };
+
+        // Once fully on, the crossfade would give the equalised signal exactly.
+        if (enable.isRamping() || enable.getTarget() < 1.0f)
+            processCrossfaded (chunk, enable);
+        else
+            processSections (chunk);
     }
 }
 

@@ -82,18 +82,49 @@ void SlotFilter::process (StereoBlock block, LinearSmoother& enable, const Modul
     }
     else
     {
-        for (size_t i = 0; i < block.size(); ++i)
-        {
-            modulate (modulation, i);
-            const auto share = enable.getNextValue();
-
-            for (auto& stage : getActiveStages())
-            {
-                block.left[i] = vortan::blend (block.left[i], stage.processSample (block.left[i], 0), share);
-                block.right[i] = vortan::blend (block.right[i], stage.processSample (block.right[i], 1), share);
-            }
-        }
+        for (size_t start = 0; start < block.size(); start += framesPerChunk)
+            processGliding ({ block.left.subspan (start, std::min (framesPerChunk, block.size() - start)),
+                              block.right.subspan (start, std::min (framesPerChunk, block.size() - start)) },
+                            enable, modulation, start);
     }
 
     publishTargets();
+}
+
+/** The coefficients of every frame first, and then the signal through them, so that the filter's recursion does not
+    wait on the calls that work them out.
+*/
+void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother& enable, const Modulation& modulation,
+                                 size_t offset) noexcept
+{
+    const auto stages = getActiveStages();
+    std::array<std::array<IRFilterState::Coefficients, 2>, framesPerChunk> coefficients;
+    std::array<float, framesPerChunk> shares;
+
+    for (size_t i = 0; i < chunk.size(); ++i)
+    {
+        modulate (modulation, offset + i);
+        shares[i] = enable.getNextValue();
+
+        // Both stages glide alike, so the second can mostly take the first one's coefficients.
+        stages.front().advanceRamps();
+
+        for (auto& stage : stages.subspan (1))
+            stage.advanceRampsAlong (stages.front());
+
+        for (size_t stage = 0; stage < stages.size(); ++stage)
+            coefficients[i][stage] = stages[stage].getCoefficients();
+    }
+
+    for (size_t i = 0; i < chunk.size(); ++i)
+    {
+        for (size_t stage = 0; stage < stages.size(); ++stage)
+        {
+            const auto& frame = coefficients[i][stage];
+            chunk.left[i] =
+                vortan::blend (chunk.left[i], stages[stage].processSampleWith (frame, chunk.left[i], 0), shares[i]);
+            chunk.right[i] =
+                vortan::blend (chunk.right[i], stages[stage].processSampleWith (frame, chunk.right[i], 1), shares[i]);
+        }
+    }
 }

@@ -38,10 +38,13 @@ public:
     Targets getTargets() const noexcept { return { cutoffTarget, resonanceTarget }; }
 
 private:
+    static constexpr size_t framesPerChunk = 64;
+
     std::span<IRFilterState> getActiveStages() noexcept { return { irFilters.data(), fourPoleFilter ? 2u : 1u }; }
     void setCutoff (float offset) noexcept;
     void setResonance (float offset) noexcept;
     void modulate (const Modulation&, size_t sampleIndex) noexcept;
+    void processGliding (StereoBlock chunk, LinearSmoother& enable, const Modulation&, size_t offset) noexcept;
     void publishTargets() noexcept;
 
     std::array<IRFilterState, 2> irFilters;
