@@ -3,7 +3,7 @@
 build_packages=(
     build-essential ccache cmake ninja-build pkg-config
     juce-modules-source fst-dev dpf-source libgtest-dev
-    libasound2-dev libcurl4-openssl-dev libflac-dev libfreetype-dev libgl-dev libjpeg-dev libpng-dev zlib1g-dev
+    libasound2-dev libcurl4-openssl-dev libexpat1-dev libflac-dev libfreetype-dev libgl-dev libjpeg-dev libpng-dev zlib1g-dev
     libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
 )
 

@@ -3,6 +3,7 @@
 #include "browser/library/PresetEditing.h"
 #include "core/Paths.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "processor/loading/ResponseChoice.h"
 
 using juce::File;
 
@@ -101,7 +102,7 @@ void BrowserWrapper::loadPreset (const library::Preset& preset)
 
 void BrowserWrapper::loadIR (int slot, const File& file)
 {
-    if (file.existsAsFile())
+    if (file.existsAsFile() && isLoadableOrSayWhy (file, dialogs))
         processor.setIRFile (slot, file.getFullPathName());
 }
 

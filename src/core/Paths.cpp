@@ -1,5 +1,10 @@
 #include "core/Paths.h"
 
+#include "core/Platform.h"
+
+#include <deque>
+#include <set>
+
 namespace paths
 {
 namespace
@@ -35,6 +40,44 @@ juce::Array<File> sortedByName (juce::Array<File> files)
                            return order != 0 ? order < 0 : a < b;
                        });
     return files;
+}
+
+/** Goes through the folders level by level, so that each is named by the shortest way to it. Each folder is known by
+    its real path, since the path by which a link is reached may itself run through links.
+*/
+bool walkBreadthFirst (const File& top, const FolderWalk& walk,
+                       const std::function<void (const juce::DirectoryEntry&)>& visit)
+{
+    std::set<File> entered;
+    std::deque<std::pair<File, int>> waiting { { top, 0 } };
+    auto complete = true;
+
+    for (; ! waiting.empty(); waiting.pop_front())
+    {
+        const auto& [folder, depth] = waiting.front();
+
+        if (! entered.insert (platform::getRealPath (folder)).second)
+            continue;
+
+        if (std::ssize (entered) > walk.maximumFolders)
+            return false;
+
+        juce::Array<File> subFolders;
+
+        for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", File::findFilesAndDirectories))
+            if (! entry.isDirectory())
+                visit (entry);
+            else if (walk.intoHiddenFolders || ! entry.getFile().getFileName().startsWithChar ('.'))
+                subFolders.add (entry.getFile());
+
+        if (depth == walk.maximumDepth)
+            complete &= walk.maximumDepth == 0 || subFolders.isEmpty();
+        else
+            for (const auto& subFolder : sortedByName (std::move (subFolders)))
+                waiting.emplace_back (subFolder, depth + 1);
+    }
+
+    return complete;
 }
 } // namespace
 
@@ -112,5 +155,11 @@ juce::Array<File> listFiles (const File& folder, const String& extensions)
 juce::Array<File> listFolders (const File& folder)
 {
     return sortedByName (folder.findChildFiles (File::findDirectories | File::ignoreHiddenFiles, false));
+}
+
+bool walkFiles (const File& folder, const FolderWalk& walk,
+                const std::function<void (const juce::DirectoryEntry&)>& visit)
+{
+    return ! folder.isDirectory() || walkBreadthFirst (folder, walk, visit);
 }
 } // namespace paths

@@ -46,4 +46,23 @@ juce::Array<juce::File> listFiles (const juce::File& folder, const juce::String&
 
 /** The visible folders directly in a folder, sorted by name. */
 juce::Array<juce::File> listFolders (const juce::File& folder);
+
+/** How far a walk through folders goes. Links may lead in circles, or to the root of a drive. */
+struct FolderWalk
+{
+    /** Deeper than anyone sorts their files, and soon enough to stop inside what links make endless. */
+    static constexpr int allTheWay = 32;
+
+    int maximumDepth = 0; ///< Of folders below the first: 0 for the first folder's own files.
+    int maximumFolders = 10'000;
+    bool intoHiddenFolders = false; ///< Those whose names begin with a dot.
+};
+
+/** Calls `visit` for each file in a folder, and in the folders below it as far as `walk` allows, with what the listing
+    of its folder tells of it. A folder is entered once, however many links lead to it: by the shortest way, and the
+    first in the natural order of names; each file is named by that way.
+    @returns  False if the limits cut the walk short.
+*/
+bool walkFiles (const juce::File& folder, const FolderWalk& walk,
+                const std::function<void (const juce::DirectoryEntry&)>& visit);
 } // namespace paths

@@ -16,6 +16,11 @@ juce::File getProfileFolder();
 /** Moves a file or folder to the trash. Where there can be no trash it fails, and never deletes instead. */
 [[nodiscard]] bool moveToTrash (const juce::File&);
 
+/** The absolute path of a file or folder with every link and junction resolved, which is the same for every way that
+    leads to it. File() for one that does not exist.
+*/
+juce::File getRealPath (const juce::File&);
+
 /** Renames a file over the target in one step, so that the target is either the old file or the new one. */
 [[nodiscard]] bool replaceFile (const juce::File& source, const juce::File& target);
 
@@ -23,6 +28,14 @@ juce::File getProfileFolder();
     Linux lets a shell interpret the folder's name.
 */
 void reveal (const juce::File&);
+
+/** True for a file that holds data, which is not a folder, a pipe or a device: reading one of those could block. */
+bool isOrdinaryFile (const juce::File&);
+
+/** Eight-bit text in the system's code page: the ANSI one on Windows, and Latin-1 on Linux, where every byte means
+    a character of its own.
+*/
+juce::String decodeSystemText (const char* text, size_t size);
 
 /** False where no window can be opened. Message thread only. */
 bool hasDisplay();

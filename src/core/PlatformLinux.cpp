@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -124,6 +125,13 @@ bool moveToTrash (const File& file)
                                    [&] (const File& trash) { return moveIntoTrashFolder (file, trash); });
 }
 
+File getRealPath (const File& file)
+{
+    const std::unique_ptr<char, decltype (&std::free)> path (realpath (file.getFullPathName().toRawUTF8(), nullptr),
+                                                             &std::free);
+    return path != nullptr ? File (juce::CharPointer_UTF8 (path.get())) : File();
+}
+
 bool replaceFile (const File& source, const File& target)
 {
     return rename (source.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0;
@@ -138,6 +146,19 @@ void reveal (const juce::File& file)
 
     if (folder.isDirectory())
         juce::Process::openDocument ("file://" + escaped, {});
+}
+
+bool isOrdinaryFile (const juce::File& file)
+{
+    struct stat status = {};
+    return stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
+}
+
+juce::String decodeSystemText (const char* text, size_t size)
+{
+    std::wstring characters (size, L'\0');
+    std::transform (text, text + size, characters.begin(), [] (char byte) { return (wchar_t) (uint8_t) byte; });
+    return juce::String (characters.c_str());
 }
 
 bool hasDisplay()

@@ -39,6 +39,39 @@ bool moveToTrash (const juce::File& file)
     return SHFileOperationW (&operation) == 0 && ! operation.fAnyOperationsAborted;
 }
 
+juce::File getRealPath (const juce::File& file)
+{
+    // Opening follows links and junctions. A folder opens only with backup semantics, and no access is asked for.
+    const auto handle = CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+
+    std::wstring path (MAX_PATH, L'\0');
+    auto length = GetFinalPathNameByHandleW (handle, path.data(), (DWORD) path.size(), FILE_NAME_NORMALIZED);
+
+    if (length >= path.size())
+    {
+        path.resize (length);
+        length = GetFinalPathNameByHandleW (handle, path.data(), (DWORD) path.size(), FILE_NAME_NORMALIZED);
+    }
+
+    CloseHandle (handle);
+
+    if (length == 0 || length >= path.size())
+        return {};
+
+    // The answer is "\\?\C:\..." or "\\?\UNC\server\share\...".
+    const juce::String real (path.c_str(), (size_t) length);
+
+    if (real.startsWith ("\\\\?\\UNC\\"))
+        return juce::File ("\\\\" + real.substring (8));
+
+    return juce::File (real.startsWith ("\\\\?\\") ? real.substring (4) : real);
+}
+
 bool replaceFile (const juce::File& source, const juce::File& target)
 {
     return MoveFileExW (source.getFullPathName().toWideCharPointer(), target.getFullPathName().toWideCharPointer(),
@@ -49,6 +82,30 @@ bool replaceFile (const juce::File& source, const juce::File& target)
 void reveal (const juce::File& file)
 {
     (file.exists() ? file : file.getParentDirectory()).revealToUser();
+}
+
+bool isOrdinaryFile (const juce::File& file)
+{
+    const auto path = file.getFullPathName();
+
+    // Pipes and devices are named in the device space, where asking for attributes may already open them.
+    if (path.startsWith ("\\\\.\\") || path.startsWith ("\\\\?\\pipe"))
+        return false;
+
+    const auto attributes = GetFileAttributesW (path.toWideCharPointer());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+juce::String decodeSystemText (const char* text, size_t size)
+{
+    const auto length = (int) std::min (size, (size_t) std::numeric_limits<int>::max());
+    std::wstring characters ((size_t) MultiByteToWideChar (CP_ACP, 0, text, length, nullptr, 0), L'\0');
+
+    if (! characters.empty())
+        MultiByteToWideChar (CP_ACP, 0, text, length, characters.data(), (int) characters.size());
+
+    return juce::String (characters.c_str());
 }
 
 bool hasDisplay()

@@ -65,14 +65,15 @@ Result fill (const File& file, const std::function<bool (juce::OutputStream&)>& 
 }
 } // namespace
 
-Result stream (const File& requestedTarget, const std::function<bool (juce::OutputStream&)>& write)
+Result stream (const File& requestedTarget, const std::function<bool (juce::OutputStream&)>& write, Link link)
 {
-    const auto target = requestedTarget.isSymbolicLink() ? requestedTarget.getLinkedTarget() : requestedTarget;
+    const auto target = link == Link::followed && requestedTarget.isSymbolicLink() ? requestedTarget.getLinkedTarget()
+                                                                                   : requestedTarget;
 
     if (target == File() || target.isDirectory())
         return failure (target, "that is not the name of a file");
 
-    if (target.exists() && ! target.hasWriteAccess())
+    if (target.exists() && ! target.isSymbolicLink() && ! target.hasWriteAccess())
         return failure (target, "the file is read-only");
 
     if (const auto created = target.getParentDirectory().createDirectory(); created.failed())
@@ -88,14 +89,16 @@ Result stream (const File& requestedTarget, const std::function<bool (juce::Outp
                                                                : failure (target, "the file could not be put in place");
 }
 
-Result xml (const File& target, const juce::XmlElement& element)
+Result xml (const File& target, const juce::XmlElement& element, Link link)
 {
-    return stream (target,
-                   [&] (juce::OutputStream& output)
-                   {
-                       element.writeTo (output);
-                       return true;
-                   });
+    return stream (
+        target,
+        [&] (juce::OutputStream& output)
+        {
+            element.writeTo (output);
+            return true;
+        },
+        link);
 }
 
 Result copy (const File& source, const File& target)

@@ -8,10 +8,18 @@
 */
 namespace safewrite
 {
-/** `write` fills the stream, and returns false to give up. */
-[[nodiscard]] juce::Result stream (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write);
+/** What a target that is a symbolic link stands for. */
+enum class Link
+{
+    followed, ///< The file that it leads to, as for a settings file that the user keeps elsewhere.
+    replaced  ///< Itself: the new file takes its place, and the file that it led to stays as it was.
+};
 
-[[nodiscard]] juce::Result xml (const juce::File& target, const juce::XmlElement&);
+/** `write` fills the stream, and returns false to give up. */
+[[nodiscard]] juce::Result stream (const juce::File& target, const std::function<bool (juce::OutputStream&)>& write,
+                                   Link = Link::followed);
+
+[[nodiscard]] juce::Result xml (const juce::File& target, const juce::XmlElement&, Link = Link::followed);
 
 [[nodiscard]] juce::Result copy (const juce::File& source, const juce::File& target);
 

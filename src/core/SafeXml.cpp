@@ -1,188 +1,158 @@
 #include "core/SafeXml.h"
 
-#include <charconv>
+#include <expat.h>
+
 #include <string_view>
+#include <vector>
 
 namespace safexml
 {
 namespace
 {
-constexpr int maximumDepth = 32;
-constexpr int maximumNames = 10'000;     // of elements and attributes: the time to take them in grows with their square
+constexpr size_t maximumDepth = 32;
+constexpr int maximumNodes = 10'000;     // elements, attributes and texts: JUCE's tree appends each in linear time
 constexpr size_t maximumBytes = 4 << 20; // some forty times a state with all its snapshots
-constexpr size_t maximumRereadBytes = 1 << 28; // at each entity, the real parser goes over the text before it again
 
-/** Walks a document's markup without recursion. Where its grammar is unsure it refuses, so that the real parser
-    cannot see another structure in what it accepts.
+/** Builds JUCE's tree from what expat reports, as JUCE's own parser builds it from a well-formed document: text that
+    is only whitespace is dropped, and each CDATA section becomes a text element of its own.
 */
-class MarkupScanner
+class TreeBuilder
 {
 public:
-    explicit MarkupScanner (std::string_view document) : rest (document) {}
-
-    /** True when the root element closes within the depth limit, with no document type and no unknown entity. */
-    bool isPlainDocument()
+    TreeBuilder()
     {
-        while (skipTextUntil ('<'))
-        {
-            if (! skipMarkup() || depth < 0 || depth > maximumDepth)
-                return false;
+        if (parser == nullptr)
+            return;
 
-            if (hasRoot && depth == 0)
-                return true;
-        }
+        XML_SetUserData (parser.get(), this);
+        XML_SetElementHandler (parser.get(), startElement, endElement);
+        XML_SetCharacterDataHandler (parser.get(), characterData);
+        XML_SetCdataSectionHandler (parser.get(), startCdata, endCdata);
+        XML_SetStartDoctypeDeclHandler (parser.get(), startDoctype);
+    }
 
-        return false;
+    /** Null unless the document is well-formed and within the limits. */
+    std::unique_ptr<juce::XmlElement> build (std::string_view document)
+    {
+        if (parser == nullptr || document.size() > maximumBytes
+            || XML_Parse (parser.get(), document.data(), (int) document.size(), XML_TRUE) != XML_STATUS_OK || refused)
+            return nullptr;
+
+        return std::move (root);
     }
 
 private:
-    static constexpr std::string_view whitespace = " \t\r\n";
-
-    bool skipMarkup()
+    static void XMLCALL startElement (void* self, const XML_Char* name, const XML_Char** attributes)
     {
-        if (skip ("!--"))
-            return skipPast ("-->");
-
-        // Inside an element, an instruction that is followed by text sends the real parser into an endless loop.
-        if (skip ("?"))
-            return ! hasRoot && skipPast ("?>");
-
-        if (skip ("![CDATA["))
-            return skipPast ("]]>");
-
-        if (skip ("/"))
-        {
-            --depth;
-            return skipPast (">");
-        }
-
-        hasRoot = true;
-        return skipName() && skipRestOfStartTag();
+        static_cast<TreeBuilder*> (self)->open (name, attributes);
     }
 
-    bool skipRestOfStartTag()
+    static void XMLCALL endElement (void* self, const XML_Char*) { static_cast<TreeBuilder*> (self)->close(); }
+
+    static void XMLCALL characterData (void* self, const XML_Char* text, int length)
     {
-        for (;;)
-        {
-            skipAnyOf (whitespace);
-
-            if (skip ("/>"))
-                return true;
-
-            if (skip (">"))
-            {
-                ++depth;
-                return true;
-            }
-
-            if (! skipAttribute())
-                return false;
-        }
+        static_cast<TreeBuilder*> (self)->text.append (text, (size_t) length);
     }
 
-    bool skipAttribute()
+    static void XMLCALL startCdata (void* self) { static_cast<TreeBuilder*> (self)->addText (false); }
+    static void XMLCALL endCdata (void* self) { static_cast<TreeBuilder*> (self)->addText (true); }
+
+    /** Entities of a document type could expand without limit, and name files to read. */
+    static void XMLCALL startDoctype (void* self, const XML_Char*, const XML_Char*, const XML_Char*, int)
     {
-        if (! skipName())
-            return false;
-
-        skipAnyOf (whitespace);
-
-        if (! skip ("="))
-            return false;
-
-        skipAnyOf (whitespace);
-        return skip ("\"") ? skipTextUntil ('"') : skip ("'") && skipTextUntil ('\'');
+        static_cast<TreeBuilder*> (self)->refuse();
     }
 
-    /** Also skips the delimiter. */
-    bool skipTextUntil (char delimiter)
+    void open (const XML_Char* name, const XML_Char** attributes)
     {
-        for (const auto sizeAtStart = rest.size(); ! rest.empty();)
-        {
-            const auto character = rest.front();
-            rest.remove_prefix (1);
+        addText (false);
 
-            if (character == delimiter)
-                return true;
+        if (refused)
+            return;
 
-            if (character == '&'
-                && ((numRereadBytes += sizeAtStart - rest.size()) > maximumRereadBytes || ! skipEntity()))
-                return false;
-        }
+        // Counted before they are taken in. Expat lists the attributes as names and values, one after the other.
+        numNodes += 1 + XML_GetSpecifiedAttributeCount (parser.get()) / 2;
 
-        return false;
+        if (numNodes > maximumNodes || openElements.size() == maximumDepth)
+            return refuse();
+
+        auto element = std::make_unique<juce::XmlElement> (juce::String::fromUTF8 (name));
+
+        for (; *attributes != nullptr; attributes += 2)
+            element->setAttribute (juce::String::fromUTF8 (attributes[0]), juce::String::fromUTF8 (attributes[1]));
+
+        openElements.push_back (adopt (std::move (element)));
     }
 
-    bool skipEntity()
+    void close()
     {
-        if (skip ("#x"))
-            return skipCharacterCode (16);
+        addText (false);
 
-        if (skip ("#"))
-            return skipCharacterCode (10);
-
-        return skip ("amp;") || skip ("lt;") || skip ("gt;") || skip ("quot;") || skip ("apos;");
+        if (! refused)
+            openElements.pop_back();
     }
 
-    bool skipCharacterCode (int base)
+    /** Takes in the text read since the last markup. Only a CDATA section is kept when it is blank. */
+    void addText (bool isCdata)
     {
-        constexpr ptrdiff_t mostDigits = 8;
-        constexpr unsigned int lastCodePoint = 0x10ffff;
+        const auto content = juce::String::fromUTF8 (text.data(), (int) text.size());
+        text.clear();
 
-        unsigned int code = 0;
-        const auto numDigits = std::from_chars (rest.data(), rest.data() + rest.size(), code, base).ptr - rest.data();
-        rest.remove_prefix ((size_t) numDigits);
+        if (refused || ! (isCdata || content.containsNonWhitespaceChars()))
+            return;
 
-        return numDigits <= mostDigits && code > 0 && code <= lastCodePoint && skip (";");
+        if (++numNodes > maximumNodes)
+            return refuse();
+
+        adopt (std::unique_ptr<juce::XmlElement> (juce::XmlElement::createTextElement (content)));
     }
 
-    bool skipName()
+    /** Makes the element the root, or the last child of the innermost open element. */
+    juce::XmlElement* adopt (std::unique_ptr<juce::XmlElement> element)
     {
-        return ++numNames <= maximumNames
-               && skipAnyOf ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-:.");
+        auto* added = element.get();
+
+        if (openElements.empty())
+            root = std::move (element);
+        else
+            openElements.back()->addChildElement (element.release());
+
+        return added;
     }
 
-    bool skipAnyOf (std::string_view characters)
+    /** Expat may still report what it has read; the handlers then ignore it. */
+    void refuse()
     {
-        const auto count = std::min (rest.find_first_not_of (characters), rest.size());
-        rest.remove_prefix (count);
-        return count > 0;
+        refused = true;
+        XML_StopParser (parser.get(), XML_FALSE);
     }
 
-    bool skip (std::string_view prefix) { return rest.starts_with (prefix) && skipPast (prefix); }
+    const std::unique_ptr<XML_ParserStruct, decltype (&XML_ParserFree)> parser {
+        XML_ParserCreate ("UTF-8"), // the text has been decoded as JUCE's reader did, whatever its declaration says
+        XML_ParserFree
+    };
 
-    bool skipPast (std::string_view terminator)
-    {
-        const auto position = rest.find (terminator);
-
-        if (position == std::string_view::npos)
-            return false;
-
-        rest.remove_prefix (position + terminator.size());
-        return true;
-    }
-
-    std::string_view rest;
-    int depth = 0, numNames = 0;
-    size_t numRereadBytes = 0;
-    bool hasRoot = false;
+    std::unique_ptr<juce::XmlElement> root;
+    std::vector<juce::XmlElement*> openElements;
+    std::string text;
+    int numNodes = 0;
+    bool refused = false;
 };
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    const std::string_view bytes (text.toRawUTF8());
+    std::string_view document (text.toRawUTF8(), text.getNumBytesAsUTF8());
 
-    if (bytes.size() > maximumBytes || ! juce::CharPointer_UTF8::isValidString (bytes.data(), (int) bytes.size())
-        || ! MarkupScanner (bytes).isPlainDocument())
-        return nullptr;
+    // JUCE's parser allowed blank lines before the declaration, which must otherwise come first.
+    document.remove_prefix (std::min (document.find_first_not_of (" \t\r\n"), document.size()));
 
-    return juce::parseXML (text);
+    return TreeBuilder().build (document);
 }
 
 std::unique_ptr<juce::XmlElement> parse (const void* data, size_t numBytes)
 {
-    return numBytes <= maximumBytes ? parse (juce::String::createStringFromData (data, (int) numBytes)) : nullptr;
+    return numBytes <= maximumBytes ? parse (decodeText (data, numBytes)) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::File& file)
@@ -195,5 +165,13 @@ std::unique_ptr<juce::XmlElement> parse (const juce::File& file)
         return nullptr;
 
     return parse (data.getData(), data.getSize());
+}
+
+juce::String decodeText (const void* data, size_t numBytes)
+{
+    // JUCE's decoder looks one byte past the end of bytes that hold nothing after a byte order mark.
+    juce::MemoryBlock terminated (data, numBytes);
+    terminated.append ("", 1);
+    return juce::String::createStringFromData (terminated.getData(), (int) numBytes);
 }
 } // namespace safexml

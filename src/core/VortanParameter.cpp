@@ -14,7 +14,8 @@ void VortanParameter::setValue (float normalised)
     if (! std::isfinite (normalised))
         return;
 
-    storeValue (normalised);
+    // Hosts pass on whatever they are given, and a value outside the range would reach the state and the smoothers.
+    storeValue (juce::jlimit (0.0f, 1.0f, normalised));
 
     if (onValueChanged)
         onValueChanged (getName (maximumNameLength), getValue());

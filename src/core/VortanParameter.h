@@ -17,7 +17,7 @@ public:
     /** The length to which names are cut in callbacks, lock lists and files. */
     static constexpr int maximumNameLength = 50;
 
-    /** A value that is not finite is ignored. */
+    /** A value that is not finite is ignored, and any other is held to 0..1. */
     void setValue (float normalised) final;
 
     float getDefaultValue() const final { return defaultValue; }

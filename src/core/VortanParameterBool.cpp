@@ -1,7 +1,5 @@
 #include "core/VortanParameterBool.h"
 
-#include "core/Interpolation.h"
-
 namespace vortan
 {
 VortanParameterBool::VortanParameterBool (const juce::ParameterID& id, bool isOnByDefault, ValueCallback callback,
@@ -15,7 +13,7 @@ VortanParameterBool::VortanParameterBool (const juce::ParameterID& id, bool isOn
 
 juce::String VortanParameterBool::getText (float normalised, int) const
 {
-    return labels[normalised >= 0.5f ? 1 : 0];
+    return labels[isOn (normalised) ? 1 : 0];
 }
 
 float VortanParameterBool::getValueForText (const juce::String& text) const
@@ -41,7 +39,7 @@ void VortanParameterBool::prepareSmoother (double sampleRate) noexcept
 
 LinearSmoother& VortanParameterBool::getUpdatedSmoother() noexcept
 {
-    smoother.setTarget (clamp01 (value.load()));
+    smoother.setTarget (get() ? 1.0f : 0.0f);
     return smoother;
 }
 } // namespace vortan

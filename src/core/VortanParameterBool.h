@@ -5,7 +5,9 @@
 
 namespace vortan
 {
-/** A switch. It keeps the value exactly as it was set, and is on from 0.5 up. */
+/** A switch. It keeps the value exactly as it was set, and is on from 0.5 up: for its text, its getter and the audio
+    alike, so that a value that a host ramps through between 0 and 1 is only ever off or on.
+*/
 class VortanParameterBool final : public VortanParameter
 {
 public:
@@ -13,7 +15,10 @@ public:
     VortanParameterBool (const juce::ParameterID&, bool isOnByDefault, ValueCallback,
                          juce::StringArray labels = { "off", "on" });
 
-    bool get() const noexcept { return value >= 0.5f; }
+    /** Whether a normalised value is on. */
+    static constexpr bool isOn (float normalised) noexcept { return normalised >= 0.5f; }
+
+    bool get() const noexcept { return isOn (value); }
 
     float getValue() const override { return value; }
     int getNumSteps() const override { return 2; }
@@ -28,7 +33,7 @@ public:
     /** Times the smoother for the rate and puts it at the present value. */
     void prepareSmoother (double sampleRate) noexcept;
 
-    /** The smoother, aimed at the present value: a crossfade between off (0) and on (1). */
+    /** The smoother, aimed at 0 while the switch is off and at 1 while it is on: a crossfade between the two. */
     LinearSmoother& getUpdatedSmoother() noexcept;
 
 private:

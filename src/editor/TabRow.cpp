@@ -1,6 +1,7 @@
 #include "editor/TabRow.h"
 
 #include "core/Gesture.h"
+#include "core/VortanParameterBool.h"
 #include "editor/BaseSize.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 
@@ -108,7 +109,8 @@ void TabRow::refresh()
     for (const auto& tab : tabs)
         showState (tab.button, tab.isOn());
 
-    const auto isOn = [] (const auto* parameter) { return parameter != nullptr && parameter->getValue() >= 0.5f; };
+    const auto isOn = [] (const auto* parameter)
+    { return parameter != nullptr && vortan::VortanParameterBool::isOn (parameter->getValue()); };
 
     for (const auto& [dots, switches] : indicators)
         dots.setCorners (isOn (switches[0]), isOn (switches[1]), isOn (switches[2]), isOn (switches[3]));

@@ -78,10 +78,17 @@ bool ConvolverEngine::loadImpulseResponse (const juce::AudioBuffer<float>& ir, c
 
     const auto hasThread = isThreadRunning() || platform::startThread (*this, Priority::highest);
 
-    if (hasThread && takeSource (ir, settings) && prepareImpulseResponse (neverAbort))
+    if (! hasThread || ! takeSource (ir, settings))
+    {
+        clearImpulseResponse();
+        return false;
+    }
+
+    if (prepareImpulseResponse (neverAbort))
         return true;
 
-    clearImpulseResponse();
+    // What was prepared before belongs to another response.
+    clearPreparedResponse();
     return false;
 }
 
@@ -89,7 +96,7 @@ void ConvolverEngine::stop()
 {
     const ScopedCommand command (*this);
 
-    if (isLoaded())
+    if (hasSource || isLoaded())
         clearImpulseResponse();
 }
 
@@ -119,6 +126,7 @@ bool ConvolverEngine::takeSource (const juce::AudioBuffer<float>& ir, const Load
 
     try
     {
+        hasSource = false;
         source = {};
         source.rawIR.makeCopyOf (ir);
     }
@@ -127,6 +135,7 @@ bool ConvolverEngine::takeSource (const juce::AudioBuffer<float>& ir, const Load
         return false;
     }
 
+    hasSource = true;
     gainFactor = settings.gainOverride > 0.0 ? settings.gainOverride : findAutomaticGain (ir);
     source.rawIR.applyGain ((float) gainFactor);
     source.headBlockSize = chooseHeadBlockSize (settings.hostBlockSize);
@@ -144,23 +153,33 @@ bool ConvolverEngine::takeSource (const juce::AudioBuffer<float>& ir, const Load
 bool ConvolverEngine::prepareImpulseResponse (const std::function<bool()>& shouldAbort) noexcept
 {
     const auto startMs = juce::Time::getMillisecondCounterHiRes();
-    auto succeeded = false;
+    auto succeeded = false, aborted = false;
     preparedRevision = shapingRevision.load(); // Before the shaping is read, which is then at least as new.
     progress = startedProgress;
 
+    const auto abortWhenAsked = [&]
+    {
+        aborted = aborted || shouldAbort();
+        return aborted;
+    };
+
     try
     {
-        succeeded = buildAndPublish (latestShaping.read(), shouldAbort);
+        succeeded = buildAndPublish (latestShaping.read(), abortWhenAsked);
+
+        if (succeeded || ! aborted)
+            problem = succeeded ? Problem::none : Problem::tooLong;
     }
     catch (const std::bad_alloc&)
     {
-        succeeded = false;
+        problem = Problem::outOfMemory;
     }
 
     preparationTimeMs = juce::Time::getMillisecondCounterHiRes() - startMs;
     progress = finishedProgress;
 
-    if (succeeded)
+    // A failure is news too, while the engine has nothing else to show.
+    if (succeeded || ! isLoaded())
         sendChangeMessage();
 
     return succeeded;
@@ -180,8 +199,9 @@ bool ConvolverEngine::buildAndPublish (const ShapingParameters& shaping, const s
         return false;
 
     auto pair = std::make_unique<ConvolverPair> (source.headBlockSize, source.tailBlockSize, *samples);
-    auto response =
-        std::make_shared<PreparedResponse> (PreparedResponse { std::move (*samples), hostSampleRate, gainFactor });
+    auto response = std::make_shared<PreparedResponse> (
+        PreparedResponse { std::move (*samples), hostSampleRate, gainFactor,
+                           findOrigin (source.rawIR.getNumSamples(), irSampleRate, hostSampleRate, shaping) });
 
     preparedLength = response->samples.getNumSamples();
     preparedIR.store (std::move (response));
@@ -191,12 +211,19 @@ bool ConvolverEngine::buildAndPublish (const ShapingParameters& shaping, const s
 
 void ConvolverEngine::clearImpulseResponse()
 {
-    convolvers.replace (nullptr);
+    hasSource = false;
+    problem = Problem::none;
     source = {};
-    preparedIR.store (std::make_shared<PreparedResponse>());
-    preparedLength = 0;
     originalSeconds = 0.0;
     gainFactor = 1.0;
+    clearPreparedResponse();
+}
+
+void ConvolverEngine::clearPreparedResponse()
+{
+    convolvers.replace (nullptr);
+    preparedIR.store (std::make_shared<PreparedResponse>());
+    preparedLength = 0;
     sendChangeMessage();
 }
 

@@ -39,10 +39,20 @@ public:
     ~ConvolverEngine() override;
 
     //==============================================================================
+    /** Why the engine convolves nothing although it holds a response. */
+    enum class Problem
+    {
+        none,
+        tooLong,    ///< The shaping would stretch the response beyond maxResponseLength.
+        outOfMemory ///< Memory ran out while preparing it.
+    };
+
     /** Takes a response of one or two channels and prepares it on the calling thread, with the shaping that was last
         given to setIRParameters(). It cuts a running re-preparation short, and waits for another load to end.
 
-        @returns false if the response is empty, too long or does not fit into memory; the engine is then empty
+        @returns false if the response is empty or too long, or does not fit into memory. The engine then convolves
+                 nothing; but unless the response was unusable as it came, it keeps it, and prepares it again when the
+                 shaping changes, which may make it fit.
     */
     bool loadImpulseResponse (const juce::AudioBuffer<float>& ir, const LoadSettings& settings);
 
@@ -89,6 +99,9 @@ public:
     /** Not busy, and the prepared response has the shaping that was last set. */
     bool isSettled() const noexcept { return ! isOutOfDate() && ! isBusy(); }
 
+    /** Why the last preparation failed; none once one has succeeded, and while the engine holds no response. */
+    Problem getProblem() const noexcept { return problem; }
+
     /** From 0 to finishedProgress. */
     double getProgress() const noexcept { return progress; }
     double getPreparationTimeMs() const noexcept { return preparationTimeMs; }
@@ -117,6 +130,7 @@ private:
     bool prepareImpulseResponse (const std::function<bool()>& shouldAbort) noexcept;
     bool buildAndPublish (const ShapingParameters& shaping, const std::function<bool()>& shouldAbort);
     void clearImpulseResponse();
+    void clearPreparedResponse();
 
     // The engine's thread.
     void run() override;
@@ -126,7 +140,7 @@ private:
     // The audio thread.
     void advanceSwap (int numSamples) noexcept;
 
-    bool isOutOfDate() const noexcept { return preparedRevision != shapingRevision && isLoaded(); }
+    bool isOutOfDate() const noexcept { return preparedRevision != shapingRevision && hasSource; }
 
     // Keeps loads, stops and re-preparations apart. process() and setIRParameters() never take it.
     std::mutex preparationLock;
@@ -145,6 +159,8 @@ private:
     SwapFader swapFader;
     std::atomic<bool> preparationRequested { false }; ///< The slot is silent until the engine's thread clears this.
     std::atomic<bool> swapCancelled { false }, resetRequested { false }, blockArrived { false };
+    std::atomic<bool> hasSource { false }; ///< A response was loaded, whether or not it could be prepared.
+    std::atomic<Problem> problem { Problem::none };
     std::atomic<int> pendingCommands { 0 }; ///< Loads and stops that hold the lock or wait for it.
 
     std::atomic<int> tailBlockSetting { defaultTailBlockSize }, hostBlockSize { 0 }, preparedLength { 0 };

@@ -51,6 +51,16 @@ double getPitchSpeed (float pitch) noexcept
     return 1.0 / std::pow (2.0f, (2.0f * stretch - 1.0f) * octaves);
 }
 
+double getRateSpeed (double irSampleRate, double hostSampleRate) noexcept
+{
+    return std::abs (irSampleRate - hostSampleRate) < 1.0e-6 ? 1.0 : irSampleRate / hostSampleRate;
+}
+
+double getLengthAtSpeed (int length, double speed) noexcept
+{
+    return speed == 1.0 ? length : std::ceil (length / speed);
+}
+
 /** Plays the response at another speed. Scaling it by that speed keeps the loudness of what is convolved with it.
     Returns false if the result would be too long.
 */
@@ -59,7 +69,7 @@ bool resample (Response& response, double speed)
     if (speed == 1.0)
         return true;
 
-    const auto length = std::ceil (response.getNumSamples() / speed);
+    const auto length = getLengthAtSpeed (response.getNumSamples(), speed);
 
     if (length > PreparedResponse::maxLength)
         return false;
@@ -114,11 +124,26 @@ double findAutomaticGain (const Response& ir) noexcept
     return std::max (gain, minimumGain);
 }
 
+PreparedResponse::Origin findOrigin (int loadedLength, double irSampleRate, double hostSampleRate,
+                                     const ShapingParameters& shaping) noexcept
+{
+    const auto window = findCropWindow (loadedLength, shaping.start, shaping.end);
+    const auto pitchSpeed = getPitchSpeed (shaping.pitch), rateSpeed = getRateSpeed (irSampleRate, hostSampleRate);
+    const auto scale = 1.0 / (pitchSpeed * rateSpeed);
+
+    // Reversing mirrors the pitched response, whose length is rounded up.
+    if (shaping.reverse)
+        return { loadedLength, window,
+                 (getLengthAtSpeed (window.getLength(), pitchSpeed) + window.getStart() / pitchSpeed) / rateSpeed,
+                 -scale };
+
+    return { loadedLength, window, -window.getStart() * scale, scale };
+}
+
 std::optional<Response> shapeResponse (const Response& ir, double irSampleRate, double hostSampleRate,
                                        const ShapingParameters& shaping, const std::function<bool (int)>& onStepDone)
 {
     const juce::ScopedNoDenormals noDenormals;
-    const auto haveSameRate = std::abs (irSampleRate - hostSampleRate) < 1.0e-6;
     auto response = crop (ir, shaping);
 
     if (! onStepDone (1) || ! resample (response, getPitchSpeed (shaping.pitch)) || ! onStepDone (2))
@@ -129,7 +154,7 @@ std::optional<Response> shapeResponse (const Response& ir, double irSampleRate, 
 
     applyFades (response, shaping);
 
-    if (! onStepDone (4) || ! resample (response, haveSameRate ? 1.0 : irSampleRate / hostSampleRate))
+    if (! onStepDone (4) || ! resample (response, getRateSpeed (irSampleRate, hostSampleRate)))
         return {};
 
     response.applyGain (shaping.phaseInvert ? -shaping.gain : shaping.gain);

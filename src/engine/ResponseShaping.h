@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PreparedResponse.h"
 #include "engine/ShapingParameters.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -11,6 +12,10 @@ namespace vortan
 {
 /** The gain that gives the louder channel an energy of 1, kept between 0.005 and 2. */
 double findAutomaticGain (const juce::AudioBuffer<float>& ir) noexcept;
+
+/** How shapeResponse() moves the positions of a response of that length. */
+PreparedResponse::Origin findOrigin (int loadedLength, double irSampleRate, double hostSampleRate,
+                                     const ShapingParameters& shaping) noexcept;
 
 /** Crops, pitches, reverses and fades a response, brings it to the host's rate, and applies gain, phase and filter.
 

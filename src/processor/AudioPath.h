@@ -1,5 +1,6 @@
 #pragma once
 
+#include "processor/ModeRouting.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "processor/dsp/EffectChain.h"
 #include "processor/dsp/Lfo.h"
@@ -25,7 +26,10 @@ struct Vyrmoth2AudioProcessor::AudioPath
     PerSlot<Slot> slots;
     EffectChain effects;
     juce::uint64 blockCount = 0;
-    ConvolutionMode mode = ConvolutionMode::single; ///< Of the present block.
+    routing::ModeFade modeFade; ///< Its mode is that of the present block.
+
+    /** Every buffer has its size. False after memory ran out in a preparation. */
+    bool isPrepared = false;
 
     /** The last block belonged to an offline render, and the host has not prepared since. */
     bool isRenderingOffline = false;

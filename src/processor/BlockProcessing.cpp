@@ -1,6 +1,7 @@
 #include "core/Sanitising.h"
 #include "core/ShapingCurve.h"
 #include "processor/AudioPath.h"
+#include "processor/ModeRouting.h"
 
 namespace
 {
@@ -8,24 +9,43 @@ constexpr double defaultTempo = 120.0;
 constexpr float outputCeiling = 5.623413f; // +15 dB
 constexpr float previewCeiling = 0.99f;
 
-/** Fills each frame of the block with half the sums that the function forms of that frame in the two slots. */
-template <typename Function>
-void averageInto (StereoBlock block, StereoBlock first, StereoBlock second, Function getFrame) noexcept
+using routing::Frame;
+
+/** Runs the slots over the block, frame by frame as the routing gives each stage. */
+template <typename Routing, typename RunSlot, typename KeepInStep>
+void routeFrames (StereoBlock block, StereoBlock first, StereoBlock second, const Routing& routing, RunSlot runSlot,
+                  KeepInStep keepUnusedSlotInStep)
 {
     for (size_t i = 0; i < block.size(); ++i)
     {
-        const auto [left, right] = getFrame (first.left[i], first.right[i], second.left[i], second.right[i]);
-        block.left[i] = 0.5f * left;
-        block.right[i] = 0.5f * right;
+        const auto input = Frame::of (block, i);
+        routing.apply (i, [&] (ConvolutionMode mode) { return routing::feedFirstSlot (mode, input); })
+            .writeTo (first, i);
     }
-}
 
-void splitMidAndSide (StereoBlock input, StereoBlock mid, StereoBlock side) noexcept
-{
-    for (size_t i = 0; i < input.size(); ++i)
+    runSlot (0, first);
+
+    if (routing.usesSecondSlot())
     {
-        mid.left[i] = mid.right[i] = 0.5f * (input.left[i] + input.right[i]);
-        side.left[i] = side.right[i] = 0.5f * (input.left[i] - input.right[i]);
+        for (size_t i = 0; i < block.size(); ++i)
+        {
+            const auto input = Frame::of (block, i), fromFirst = Frame::of (first, i);
+            routing.apply (i, [&] (ConvolutionMode mode) { return routing::feedSecondSlot (mode, input, fromFirst); })
+                .writeTo (second, i);
+        }
+
+        runSlot (1, second);
+    }
+    else
+    {
+        keepUnusedSlotInStep (second);
+    }
+
+    for (size_t i = 0; i < block.size(); ++i)
+    {
+        const auto input = Frame::of (block, i), fromFirst = Frame::of (first, i), fromSecond = Frame::of (second, i);
+        routing.apply (i, [&] (ConvolutionMode mode) { return routing::combine (mode, input, fromFirst, fromSecond); })
+            .writeTo (block, i);
     }
 }
 } // namespace
@@ -45,6 +65,12 @@ void Vyrmoth2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
 
     if (! areChannelCountsSupported (getTotalNumInputChannels(), numOutputs) || buffer.getNumChannels() < numOutputs)
         return;
+
+    if (! audioPath->isPrepared)
+    {
+        buffer.clear();
+        return;
+    }
 
     synchroniseLfos();
 
@@ -183,55 +209,40 @@ bool Vyrmoth2AudioProcessor::playPreview (StereoBlock block) noexcept
     return false;
 }
 
+/** A change of mode crossfades the routings, since the slots go on with the signals that they have. */
 void Vyrmoth2AudioProcessor::routeThroughSlots (StereoBlock block)
 {
     using enum ConvolutionMode;
 
-    const auto mode = audioPath->mode = parameters.getConvolutionMode();
+    auto& fade = audioPath->modeFade;
+    fade.follow (parameters.getConvolutionMode());
+
     const auto first = StereoBlock::of (audioPath->slots[0].buffer, block.getNumSamples());
     const auto second = StereoBlock::of (audioPath->slots[1].buffer, block.getNumSamples());
 
-    switch (mode)
+    const auto route = [&] (const auto& routing)
     {
-        case single:
-            processSlot (0, block);
-            keepUnusedSlotInStep (second);
-            return;
+        routeFrames (
+            block, first, second, routing, [this] (int slot, StereoBlock signal) { processSlot (slot, signal); },
+            [this] (StereoBlock scratch) { keepUnusedSlotInStep (scratch); });
+    };
 
-        case serial:
-            processSlot (0, block);
-            processSlot (1, block);
-            return;
-
-        case parallel:
-        case trueStereo:
-            first.copyFrom (block.left, block.left);
-            second.copyFrom (block.right, block.right);
-            break;
-
-        case parallelMix:
-            first.copyFrom (block);
-            second.copyFrom (block);
-            break;
-
-        case midSide: splitMidAndSide (block, first, second); break;
-
-        default: return;
+    if (fade.isFading())
+    {
+        route (fade);
+        fade.advance (block.size());
+        return;
     }
 
-    processSlot (0, first);
-    processSlot (1, second);
-
-    if (mode == parallel)
-        averageInto (block, first, second,
-                     [] (float l1, float r1, float l2, float r2) { return std::pair (l1 + r1, l2 + r2); });
-    else if (mode == midSide)
-        averageInto (block, first, second,
-                     [] (float l1, float r1, float l2, float r2)
-                     { return std::pair ((l1 + r1) + (l2 + r2), (l1 + r1) - (l2 + r2)); });
-    else
-        averageInto (block, first, second,
-                     [] (float l1, float r1, float l2, float r2) { return std::pair (l1 + l2, r1 + r2); });
+    switch (fade.getMode())
+    {
+        case single: return route (routing::Steady<single>());
+        case serial: return route (routing::Steady<serial>());
+        case parallel: return route (routing::Steady<parallel>());
+        case parallelMix: return route (routing::Steady<parallelMix>());
+        case trueStereo: return route (routing::Steady<trueStereo>());
+        case midSide: return route (routing::Steady<midSide>());
+    }
 }
 
 /** Slot 2 is not heard in "SINGLE", but its loads must finish. */

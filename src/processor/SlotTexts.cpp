@@ -1,5 +1,6 @@
 #include "core/Paths.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "processor/loading/Loading.h"
 
 namespace
 {
@@ -8,6 +9,33 @@ juce::String whole (double value)
     return juce::String (juce::roundToInt (value));
 }
 } // namespace
+
+/** Why a slot that holds a file convolves nothing, or nothing when it does or the file is missing. */
+const char* Vyrmoth2AudioProcessor::describeSilence (int slot) const
+{
+    const auto& engine = engines[(size_t) slot];
+
+    switch (loading->readProblems[(size_t) slot].load())
+    {
+        case ResponseFileProblem::unreadable: return "cannot be read";
+        case ResponseFileProblem::outOfMemory: return "not enough memory";
+        case ResponseFileProblem::none:
+        case ResponseFileProblem::missing:
+        case ResponseFileProblem::notAResponse: break;
+    }
+
+    if (engine.isLoaded())
+        return nullptr;
+
+    switch (engine.getProblem())
+    {
+        case vortan::ConvolverEngine::Problem::tooLong: return "too long to prepare";
+        case vortan::ConvolverEngine::Problem::outOfMemory: return "not enough memory";
+        case vortan::ConvolverEngine::Problem::none: break;
+    }
+
+    return nullptr;
+}
 
 juce::String Vyrmoth2AudioProcessor::getSlotCaption (int slot) const
 {
@@ -18,6 +46,9 @@ juce::String Vyrmoth2AudioProcessor::getSlotCaption (int slot) const
 
     if (path.isEmpty() || paths::resolve (path).isDirectory())
         return "empty";
+
+    if (const auto* reason = describeSilence (slot))
+        return paths::getFileName (path) + " - " + reason;
 
     const auto response = engines[(size_t) slot].getPreparedIR();
     const auto seconds = response->samples.getNumSamples() / response->sampleRate;

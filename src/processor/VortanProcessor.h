@@ -30,6 +30,9 @@ public:
     // The host's settings, as of the last prepareToPlay. Any thread may read them.
     static constexpr double defaultSampleRate = 44100.0;
     static constexpr int defaultBlockSize = 256;
+
+    /** A host may name a maximum block size of up to 2^31 - 1. Longer blocks are processed in parts of this size. */
+    static constexpr int longestPreparedBlock = 1 << 16;
     std::atomic<double> sampleRate { defaultSampleRate };
     std::atomic<int> blockSize { defaultBlockSize };
 

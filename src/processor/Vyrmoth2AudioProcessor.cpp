@@ -47,7 +47,7 @@ void Vyrmoth2AudioProcessor::prepareToPlay (double newSampleRate, int maximumBlo
     const juce::ScopedLock lock (getCallbackLock());
 
     sampleRate = newSampleRate > 0.0 ? newSampleRate : defaultSampleRate;
-    blockSize = maximumBlockSize > 0 ? maximumBlockSize : defaultBlockSize;
+    blockSize = maximumBlockSize > 0 ? std::min (maximumBlockSize, longestPreparedBlock) : defaultBlockSize;
     audioPath->isRenderingOffline = false;
     prepareAudioPath();
 
@@ -62,13 +62,29 @@ void Vyrmoth2AudioProcessor::prepareToPlay (double newSampleRate, int maximumBlo
 void Vyrmoth2AudioProcessor::settleSlots (bool reload)
 {
     loadWhileSilent (reload);
+    audioPath->modeFade.jumpTo (parameters.getConvolutionMode());
 
     for (auto& engine : engines)
         engine.prepareNow();
 }
 
-/** Sizes and times everything for the host's settings, and leaves it silent and at the parameters' values. */
+/** Sizes and times everything for the host's settings, and leaves it silent and at the parameters' values. When memory
+    runs out, the blocks are silent until the next preparation succeeds.
+*/
 void Vyrmoth2AudioProcessor::prepareAudioPath()
+{
+    audioPath->isPrepared = false;
+
+    try
+    {
+        sizeAudioPath();
+        audioPath->isPrepared = true;
+    }
+    catch (const std::bad_alloc&)
+    {}
+}
+
+void Vyrmoth2AudioProcessor::sizeAudioPath()
 {
     const auto rate = sampleRate.load();
     const auto size = blockSize.load();
@@ -88,6 +104,8 @@ void Vyrmoth2AudioProcessor::prepareAudioPath()
     }
 
     path.lfoBuffers.setSize (numLfos, size);
+    path.modeFade.prepare (rate, bypassFadeMs);
+    path.modeFade.jumpTo (parameters.getConvolutionMode());
     path.effects.prepare (rate, size);
 
     followIrLink();
@@ -122,20 +140,26 @@ void Vyrmoth2AudioProcessor::reset()
 /** While the host sends no audio, this lets changed parameters reach the engines and requested files load. */
 void Vyrmoth2AudioProcessor::timerCallback()
 {
+    retryUnreadableFiles();
+
     if (++idleTicks <= idleTicksBeforeActing)
         return;
 
-    const juce::ScopedLock lock (getCallbackLock());
+    {
+        const juce::ScopedLock lock (getCallbackLock());
 
-    // A block may have come, or ended, while we waited for the lock.
-    if (idleTicks <= idleTicksBeforeActing)
-        return;
+        // A block may have come, or ended, while we waited for the lock.
+        if (idleTicks <= idleTicksBeforeActing)
+            return;
 
-    idleTicks = -idleTicksBeforeActing;
-    std::ranges::fill (eqModulated, false);
-    followIrLink();
-    pushParametersToSlots();
-    loadWhileSilent (false);
+        idleTicks = -idleTicksBeforeActing;
+        std::ranges::fill (eqModulated, false);
+        followIrLink();
+        pushParametersToSlots();
+        audioPath->modeFade.jumpTo (parameters.getConvolutionMode());
+    }
+
+    loadWhileIdle();
 }
 
 void Vyrmoth2AudioProcessor::setPreview (int slot, bool shouldPlay)

@@ -8,6 +8,7 @@
 #include "processor/loading/SlotLoadState.h"
 #include "processor/parameters/HostParameters.h"
 #include "processor/state/MissingIrPrompt.h"
+#include "processor/state/PhotoFinder.h"
 #include "services/GlobalSettings.h"
 #include "services/PluginNotifications.h"
 #include "services/UserSettings.h"
@@ -82,8 +83,14 @@ public:
     /** The path of the picture that belongs to a file; empty when there is none, or "SearchForPhotos" is off. */
     juce::String findPhotoForIR (const juce::File& irFile, bool tryEmbedded);
 
-    /** Sets photoFile to the picture of slot 1's file, unless "SearchForPhotos" is off. */
+    /** Sets photoFile to the picture of slot 1's file, unless "SearchForPhotos" is off. It returns at once, and the
+        picture follows when it has been found, unless photoFile has changed meanwhile. A state that names no picture
+        does the same.
+    */
     void updatePhotoFile();
+
+    /** A picture is being looked for. */
+    bool isFindingPhoto() const noexcept { return photoFinder.isBusy(); }
 
     void clearPhotoFile() { photoFile.store ({}); }
 
@@ -113,7 +120,9 @@ public:
     SlotFilter::Targets getFilterTargets (int slot) const noexcept;
     eq::Values getEqTargets (int slot) const noexcept;
 
-    /** The file's name and the length of the response as it is heard. Not for the audio thread. */
+    /** The file's name and the length of the response as it is heard, or why the slot convolves nothing although it
+        has a file. Not for the audio thread.
+    */
     juce::String getSlotCaption (int slot) const;
 
     /** Load times, sample rates and the gain factor of the slot that the editor shows. Not for the audio thread. */
@@ -155,6 +164,14 @@ public:
     GuardedText photoFile;
     GuardedText shownPhotoPath; ///< What the window last loaded; it loads again when photoFile differs.
 
+private:
+    void takeFoundPhoto (const juce::String& pathWhenAsked, const juce::String& photo);
+
+    PhotoFinder photoFinder { [this] (const juce::File& response) { return findPhotoForIR (response, true); },
+                              [this] (const juce::String& pathWhenAsked, const juce::String& photo)
+                              { takeFoundPhoto (pathWhenAsked, photo); } };
+
+public:
     vortan::PluginNotifications notifications { product::identifier };
 
     BackgroundProcess roomSimulator;
@@ -188,6 +205,7 @@ private:
 
     void loadGlobalSettings() { settings.load (globalSettings); }
     void prepareAudioPath();
+    void sizeAudioPath();
     void settleSlots (bool reload);
     void timerCallback() override;
 
@@ -222,16 +240,21 @@ private:
     bool isMutedWhenBypassed (int slot) const noexcept;
 
     // loading/
+    const char* describeSilence (int slot) const;
     void advanceSlotLoad (int slot);
     SlotLoadState takeLoadStep (int slot, SlotLoadState);
     bool isWaitingForOtherSlot (int slot) const noexcept;
     void loadWhileSilent (bool force);
+    void loadWhileIdle();
+    bool takeOverIdleLoad (int slot);
+    void finishIdleLoad (int slot, double startMs);
     void loadBehindFade (int fadedSlot);
     void loadSlotImpulseResponse (int slot, bool force);
     bool loadTrueStereoSet (int slot, const juce::String& path, const AudioFileContent&);
     void loadSecondHalf();
     bool loadEngine (int slot, const AudioFileContent&);
     void requestLoad (int slot, const juce::String& path);
+    void retryUnreadableFiles();
     PerSlot<juce::String> getRequestedIRFiles() const;
 
     // state/

@@ -11,9 +11,45 @@ namespace vortan
 {
 namespace
 {
+constexpr auto feedTag = "NOTIFICATIONS";
 constexpr auto newNoticeMarker = "new";
 constexpr int maxRedirects = 5;
 constexpr int maxReplyBytes = 64 * 1024;
+
+std::unique_ptr<juce::XmlElement> parseFeedRoot (const juce::String& text)
+{
+    auto root = safexml::parse (text);
+    return root != nullptr && root->getTagName() == feedTag ? std::move (root) : nullptr;
+}
+
+bool isRedirect (int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/** Where a redirect's location leads, taken relative to the address that sent it. Only http and https are followed. */
+std::optional<juce::String> resolveRedirect (const juce::String& from, const juce::String& location)
+{
+    const auto pathStart = from.indexOfChar (from.indexOf ("//") + 2, '/');
+    const auto origin = pathStart < 0 ? from : from.substring (0, pathStart);
+    const auto path =
+        pathStart < 0 ? juce::String ("/") : from.substring (pathStart).upToFirstOccurrenceOf ("?", false, false);
+    const auto scheme = location.upToFirstOccurrenceOf (":", false, false);
+    auto target = location;
+
+    if (location.startsWith ("//"))
+        target = from.upToFirstOccurrenceOf ("//", false, false) + location;
+    else if (location.startsWithChar ('/'))
+        target = origin + location;
+    else if (! location.containsChar (':')
+             || ! scheme.containsOnly ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-."))
+        target = origin + path.upToLastOccurrenceOf ("/", true, false) + location;
+
+    if (location.isEmpty() || ! (target.startsWithIgnoreCase ("http://") || target.startsWithIgnoreCase ("https://")))
+        return {};
+
+    return target;
+}
 } // namespace
 
 bool isNewerVersion (const juce::String& candidate, const juce::String& current)
@@ -40,29 +76,48 @@ PluginNotifications::~PluginNotifications()
 {
     signalThreadShouldExit();
 
-    if (stream != nullptr)
-        stream->cancel();
+    {
+        const std::scoped_lock lock (streamMutex);
+
+        if (stream != nullptr)
+            stream->cancel();
+    }
 
     platform::joinThread (*this);
 }
 
 void PluginNotifications::fetchOnce()
 {
-    if (stream != nullptr || server.scrambledEndpoint.isEmpty()
+    if (hasFetched || server.scrambledEndpoint.isEmpty()
         || ! GlobalSettings().getMakerBool (makerKeys::notifications, true))
         return;
 
-    const juce::URL address (TextScrambler (server.key).unscramble (server.scrambledEndpoint) + feedName + ".vzn");
-    stream = std::make_unique<juce::WebInputStream> (address, true);
-    stream->withConnectionTimeout (server.timeoutMs).withNumRedirectsToFollow (maxRedirects);
+    hasFetched = true;
+    address = TextScrambler (server.key).unscramble (server.scrambledEndpoint) + feedName + ".vzn";
+    openStream (true);
     platform::startThread (*this, Priority::low);
+}
+
+bool PluginNotifications::openStream (bool post)
+{
+    // Redirects are followed here, where their scheme can be checked: JUCE would follow one to ftp as well.
+    auto next = std::make_unique<juce::WebInputStream> (juce::URL (address), post);
+    next->withConnectionTimeout (server.timeoutMs).withNumRedirectsToFollow (0);
+
+    const std::scoped_lock lock (streamMutex);
+
+    if (threadShouldExit())
+        return false;
+
+    stream = std::move (next);
+    return true;
 }
 
 std::optional<PluginNotifications::Notification> PluginNotifications::readFeed (const juce::String& feedText)
 {
-    const auto root = safexml::parse (feedText);
+    const auto root = parseFeedRoot (feedText);
 
-    if (root == nullptr || root->getTagName() != "NOTIFICATIONS")
+    if (root == nullptr)
         return {};
 
     const auto version = root->getStringAttribute ("version");
@@ -80,7 +135,8 @@ void PluginNotifications::run()
 {
     const auto reply = download();
 
-    if (! reply || threadShouldExit() || reply->containsIgnoreCase ("error"))
+    // Only a feed replaces the one that was cached before.
+    if (! reply || threadShouldExit() || reply->containsIgnoreCase ("error") || parseFeedRoot (*reply) == nullptr)
         return;
 
     // If this fails, the reply that was cached before stands.
@@ -91,7 +147,29 @@ void PluginNotifications::run()
 
 std::optional<juce::String> PluginNotifications::download()
 {
-    if (! stream->connect (nullptr) || stream->getStatusCode() / 100 != 2)
+    for (int redirects = 0;; ++redirects)
+    {
+        if (! stream->connect (nullptr))
+            return {};
+
+        const auto status = stream->getStatusCode();
+
+        if (! isRedirect (status))
+            break;
+
+        const auto next = resolveRedirect (address, stream->getResponseHeaders()["Location"]);
+
+        if (redirects == maxRedirects || ! next)
+            return {};
+
+        // A 307 or 308 asks for the same request again, the others for a plain one.
+        address = *next;
+
+        if (! openStream (status >= 307))
+            return {};
+    }
+
+    if (stream->getStatusCode() / 100 != 2)
         return {};
 
     juce::MemoryBlock reply;
@@ -100,7 +178,7 @@ std::optional<juce::String> PluginNotifications::download()
     if (stream->isError() || reply.getSize() > maxReplyBytes)
         return {};
 
-    return juce::String::createStringFromData (reply.getData(), (int) reply.getSize());
+    return safexml::decodeText (reply.getData(), reply.getSize());
 }
 
 void PluginNotifications::parseFeed()

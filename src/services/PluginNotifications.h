@@ -58,10 +58,19 @@ private:
     void run() override;
     std::optional<juce::String> download();
 
+    /** Replaces the stream with one to the address, unless the thread has been asked to stop. */
+    bool openStream (bool post);
+
     const juce::String feedName;
     const Server server;
 
-    std::unique_ptr<juce::WebInputStream> stream; // made before the thread starts, and kept so that it can be cancelled
+    bool hasFetched = false; // message thread
+    juce::String address;    // of the request, and then of each redirect
+
+    // The first is made before the thread starts, and each is kept so that it can be cancelled.
+    std::unique_ptr<juce::WebInputStream> stream;
+    std::mutex streamMutex;
+
     Guarded<std::vector<Notification>> records;
     std::atomic<int> newCount { 0 };
 };

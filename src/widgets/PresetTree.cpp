@@ -1,8 +1,8 @@
 #include "widgets/PresetTree.h"
 
 #include "core/Paths.h"
+#include "core/Platform.h"
 
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <utility>
@@ -11,15 +11,6 @@ namespace vortan
 {
 namespace
 {
-/** The same for every spelling of a folder, whichever links lead to it. */
-std::filesystem::path getIdentity (const juce::File& folder)
-{
-    std::error_code error;
-    const std::filesystem::path path { reinterpret_cast<const char8_t*> (folder.getFullPathName().toRawUTF8()) };
-    const auto canonical = std::filesystem::canonical (path, error);
-    return error ? path : canonical;
-}
-
 class Scanner
 {
 public:
@@ -27,7 +18,7 @@ public:
 
     std::optional<PresetTree> scan (const juce::File& folder)
     {
-        if (! folder.isDirectory() || ! visited.insert (getIdentity (folder)).second)
+        if (! folder.isDirectory() || ! visited.insert (platform::getRealPath (folder)).second)
             return std::nullopt;
 
         PresetTree tree { folder.getFileName(), {}, paths::listFiles (folder, "vzp") };
@@ -46,7 +37,7 @@ public:
 
 private:
     const PresetTree::Source& source;
-    std::set<std::filesystem::path> visited;
+    std::set<juce::File> visited; ///< By their real paths, which no link can disguise.
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "widgets/VortanButton.h"
 
 #include "core/Gesture.h"
+#include "core/VortanParameterBool.h"
 #include "widgets/Artwork.h"
 
 namespace vortan
@@ -46,7 +47,7 @@ void VortanButton::place (const juce::Image& normal, const juce::Image& toggled,
 void VortanButton::updateFromParameter()
 {
     if (getParameter() != nullptr)
-        setToggleState (getParameter()->getValue() > 0.5f, juce::dontSendNotification);
+        setToggleState (vortan::VortanParameterBool::isOn (getParameter()->getValue()), juce::dontSendNotification);
 }
 
 void VortanButton::clicked()

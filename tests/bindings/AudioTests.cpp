@@ -18,6 +18,16 @@ TEST_P (Processing, AcceptsThreeLayouts)
     EXPECT_TRUE (plugin->setLayout ({ 2, 2 }));
 }
 
+TEST_P (Processing, AHostMayNameAnyMaximumBlockSize)
+{
+    const auto plugin = load();
+    plugin->activate (hostRate, std::numeric_limits<int>::max());
+
+    const auto output = play (*plugin, noise (2, 100'000, 2), 100'000);
+    EXPECT_TRUE (isFinite (output));
+    EXPECT_GT (output.getRMSLevel (1, 90'000, 10'000), 0.1f);
+}
+
 TEST_P (Processing, ASettledBypassIsBitExactInPlaceAndOutOfPlace)
 {
     const auto plugin = load();

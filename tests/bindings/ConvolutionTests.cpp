@@ -70,6 +70,10 @@ protected:
         ASSERT_TRUE (plugin->setLayout (layout));
         leaveOnlyConvolution (*plugin);
         set (*plugin, settings);
+
+        for (const auto& [name, value] : values)
+            plugin->setValue (plugin->findParameter (name), value);
+
         loadResponses (*plugin, writeAudio ("1.wav", responses[0], hostRate),
                        responses.size() > 1 ? writeAudio ("2.wav", responses[1], hostRate) : juce::File());
         plugin->activate (hostRate, hostBlock);
@@ -86,6 +90,9 @@ protected:
                 << "channel " << channel;
         }
     }
+
+    /** Normalised, set after the settings, as a host's automation would. */
+    std::vector<std::pair<juce::String, double>> values;
 
     const Audio input = makeInput();
     const Audio first = decayingNoise (2, longResponse, 2, 0.05f), second = decayingNoise (2, shortResponse, 3, 0.1f);
@@ -129,6 +136,13 @@ TEST_P (Convolution, EachSlotHasItsOwnPreDelay)
     expectSound (
         { first, second }, { { "Convolution Mode", "PARALLEL" }, { "Pre-Delay 1", "125" }, { "Pre-Delay 2", "250" } },
         { (left * (firstL + firstR) / 2).delayedBy (6000), (right * (secondL + secondR) / 2).delayedBy (12000) });
+}
+
+TEST_P (Convolution, ASwitchThatTheHostHoldsBetweenOffAndOnIsWhatItsTextSays)
+{
+    values = { { "EQ Enable 1", 0.3 } };
+    expectSound ({ first }, { { "EQ Enable 1", "on" }, { "EQ Band1 Gain 1", "12" } },
+                 { left * firstL, right * firstR });
 }
 
 TEST_P (Convolution, AMonoInputFeedsBothSidesOfTheResponse)

@@ -90,6 +90,41 @@ TEST_P (Parameters, TakeValuesAndTextsFromTheHostWithoutEchoingThem)
     EXPECT_TRUE (plugin->takeReports().empty());
 }
 
+TEST_P (Parameters, HoldWhatTheHostSetsToTheRange)
+{
+    const auto plugin = load();
+    const auto bypass = plugin->findParameter ("Bypass"), reverse = plugin->findParameter ("Reverse 1");
+
+    plugin->setValue (bypass, -1.5);
+    plugin->setValue (reverse, 2.5);
+    plugin->flush();
+
+    EXPECT_EQ (plugin->getValue (bypass), 0.0);
+    EXPECT_EQ (plugin->getValue (reverse), 1.0);
+
+    const auto state = plugin->saveStateXml();
+    EXPECT_EQ (state.getChildByName ("STATE")->getStringAttribute ("Bypass"), "0.0");
+    EXPECT_EQ (state.getChildByName ("STATE")->getStringAttribute ("Reverse1"), "1.0");
+}
+
+TEST_P (Parameters, ReadTextThatIsNotUtf8InTheSystemsCodePage)
+{
+    const auto plugin = load();
+
+    // Windows hosts send ANSI text, in which these are "ab\u00e9" and "\u00c3"; and "\u00b5s" is a text of no number.
+    for (const auto& [name, text, value] : { std::tuple { "Reverse 1", "ab\xe9", 0.0 },
+                                             { "Bypass", "\xc3", 0.0 },
+                                             { "IR Link", "1\xc0\x80 on and on and on and on", 1.0 },
+                                             { "Mix 1", "\xb5s", 0.0 } })
+    {
+        const auto parameter = plugin->findParameter (name);
+        plugin->setValue (parameter, 0.5);
+        plugin->setText (parameter, juce::String::fromUTF8 (text, (int) std::strlen (text))); // as the bytes stand
+        plugin->flush();
+        EXPECT_EQ (plugin->getValue (parameter), value) << name;
+    }
+}
+
 /** Has the plug-in change "Wet" itself, and returns what the host hears of that parameter. */
 std::vector<host::ParameterReport> hearChangeOfWet (host::HostedPlugin& plugin, int numFlushes)
 {

@@ -2,6 +2,8 @@
 #include "browser/library/BankImport.h"
 #include "core/Paths.h"
 
+#include <filesystem>
+
 namespace
 {
 using juce::File;
@@ -146,6 +148,27 @@ TEST_F (BankImport, ASourceThatHoldsTheBanksIsImportedOnce)
 
     ASSERT_TRUE (import (banks));
     EXPECT_EQ (test::listTree (bank), StringArray ("A.vzp", "Samples/Old/A.wav", "settings.vzs"));
+}
+
+TEST_F (BankImport, FoldersThatLinkToEachOtherAreImportedOnce)
+{
+    const auto source = createSource ("source", { "a/A.wav", "b/B.wav" });
+
+    for (const auto& [link, target] :
+         { std::pair { "a/x", "../b" }, { "a/x2", "../b" }, { "b/y", "../a" }, { "b/y2", "../a" } })
+        std::filesystem::create_directory_symlink (target, source.getChildFile (link).getFullPathName().toStdString());
+
+    ASSERT_TRUE (import (source));
+    EXPECT_EQ (test::listTree (bank),
+               StringArray ("A.vzp", "B.vzp", "Samples/a/A.wav", "Samples/b/B.wav", "settings.vzs"));
+}
+
+TEST_F (BankImport, ASourceTooDeepToWalkIsRefused)
+{
+    const auto source = createSource ("source", { String::repeatedString ("d/", 40) + "A.wav" });
+
+    EXPECT_TRUE (import (source).getErrorMessage().contains ("nested more than 32 deep"));
+    EXPECT_FALSE (banks.exists());
 }
 
 TEST_F (BankImport, ARefusedOrFailedImportLeavesNoTrace)

@@ -108,10 +108,11 @@ TEST (Categories, ASettingsFileThatIsALinkWritesToNoOtherFile)
 {
     const auto bank = test::file ("bank");
     test::writeText (test::file ("home/Notes.txt"), "mine");
+    test::writeText (test::file ("home/Shared.vzs"), "<Any><CATEGORIES CatNames='Rooms'/><KEEP/></Any>");
     ASSERT_TRUE (bank.createDirectory());
     const auto before = test::readTree (test::file ("home"));
 
-    for (const auto* target : { "home/Notes.txt", "home/New.txt" })
+    for (const auto* target : { "home/Notes.txt", "home/New.txt", "home/Shared.vzs" })
     {
         bank.getChildFile ("settings.vzs").deleteFile();
         ASSERT_TRUE (test::file (target).createSymbolicLink (bank.getChildFile ("settings.vzs"), false));
@@ -122,6 +123,10 @@ TEST (Categories, ASettingsFileThatIsALinkWritesToNoOtherFile)
         EXPECT_EQ (written.wasOk(), library::readCategories (bank).contains ("Halls")) << target;
         EXPECT_EQ (test::readTree (test::file ("home")), before) << target;
     }
+
+    // What the linked file held stays in the bank's own.
+    EXPECT_FALSE (bank.getChildFile ("settings.vzs").isSymbolicLink());
+    EXPECT_TRUE (bank.getChildFile ("settings.vzs").loadFileAsString().contains ("<KEEP/>"));
 }
 
 TEST (Categories, ARefusedOrFailedWriteChangesNothing)

@@ -146,3 +146,41 @@ TEST_F (LibraryFlow, RenamingTheBankOfAFourChannelResponseLeavesTheOtherSlotAndT
     EXPECT_EQ (rig.processor.requestedIrPath[1].load(), second.getFullPathName());
     EXPECT_EQ (rig.parameter ("Convolution Mode").getCurrentValueAsText(), "PARALLEL");
 }
+
+TEST_F (LibraryFlow, AMonoPairIsOneStereoResponseAndAStereoPairStaysTrueStereo)
+{
+    const auto left = test::decayingNoise (1, responseLength, 6, 0.05f);
+    const auto right = test::decayingNoise (1, responseLength, 7, 0.05f);
+    test::writeAudio ("pairs/Drum Room L.wav", left, rig.sampleRate);
+    test::writeAudio ("pairs/Drum Room R.wav", right, rig.sampleRate);
+    test::writeAudio ("pairs/Hall L.wav", fromLeft, rig.sampleRate);
+    test::writeAudio ("pairs/Hall R.wav", booth, rig.sampleRate);
+
+    rig.processor.settings.autoGain = false;
+    browser().importBank (test::file ("pairs"), "Mine");
+    EXPECT_EQ (test::readAttribute (bank.getChildFile ("Drum Room.vzp"), "STATE", "ConvolutionMode"), "PARALLEL");
+
+    browser().select ("Banks", "Mine");
+    load ("Drum Room");
+
+    for (const auto* name : { "EQ Enable 1", "EQ Enable 2" })
+        rig.setText (name, "off");
+
+    rig.set ("Dry", 0.0f);
+    rig.prepare();
+    rig.settle();
+
+    const auto input = test::noise (2, 4 * responseLength, 8);
+    const auto output = rig.process (input);
+
+    for (const auto& [channel, response] : { std::pair { 0, &left }, { 1, &right } })
+        EXPECT_LT (
+            test::residualDecibels (test::channelOf (output, channel),
+                                    test::convolve (test::channelOf (input, channel), test::channelOf (*response, 0))),
+            -100.0)
+            << "channel " << channel;
+
+    load ("Hall");
+    EXPECT_EQ (rig.parameter ("Convolution Mode").getCurrentValueAsText(), "TRUE STEREO");
+    EXPECT_TRUE (rig.processor.requestedIrPath[1].load().endsWith ("Hall R.wav"));
+}

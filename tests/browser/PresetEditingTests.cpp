@@ -97,6 +97,18 @@ TEST (PresetEditing, DeletingTrashesOnlyAudioFilesAndOnlyAfterThePreset)
     EXPECT_EQ (test::listTree (test::file ("bank")), StringArray ("Thesis.pdf"));
 }
 
+TEST (PresetEditing, APresetThatIsALinkIsEditedInTheBankAlone)
+{
+    const auto outside = test::writePreset (test::file ("home/Mine.vzp"), "", "Rating='1'");
+    const auto link = test::file ("bank/Mine.vzp");
+    ASSERT_TRUE (outside.createSymbolicLink (link, false));
+
+    ASSERT_TRUE (library::writePresetAttribute (link, { "Rating", "5" }));
+    EXPECT_FALSE (link.isSymbolicLink());
+    EXPECT_EQ (test::readAttribute (link, "ATTRIBUTES", "Rating"), "5");
+    EXPECT_EQ (test::readAttribute (outside, "ATTRIBUTES", "Rating"), "1");
+}
+
 TEST (PresetEditing, APresetThatIsABrokenLinkCanBeDeleted)
 {
     const auto link = test::file ("Linked.vzp");

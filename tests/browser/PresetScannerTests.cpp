@@ -1,6 +1,8 @@
 #include "TestLibrary.h"
 #include "browser/library/PresetScanner.h"
 
+#include <filesystem>
+
 namespace
 {
 using juce::File;
@@ -37,6 +39,22 @@ TEST_F (PresetScanner, ListsPresetFilesInNaturalOrder)
     EXPECT_EQ (namesOf (scanner.scan (bank, true, {})), StringArray ("IR 1", "ir 2", "IR 5", "IR 10"));
     EXPECT_TRUE (scanner.scan (test::file ("missing"), true, {}).empty());
     EXPECT_TRUE (scanner.scan ({}, true, {}).empty());
+}
+
+TEST_F (PresetScanner, BanksThatLinkToEachOtherListEachPresetOnce)
+{
+    test::writePreset (test::file ("banks/Bank1/A.vzp"));
+    test::writePreset (test::file ("banks/Bank2/B.vzp"));
+
+    for (const auto& [link, target] : { std::pair { "Bank1/x", "../Bank2" },
+                                        { "Bank1/x2", "../Bank2" },
+                                        { "Bank2/y", "../Bank1" },
+                                        { "Bank2/y2", "../Bank1" } })
+        std::filesystem::create_directory_symlink (
+            target, test::file ("banks").getChildFile (link).getFullPathName().toStdString());
+
+    EXPECT_EQ (namesOf (scanner.scan (test::file ("banks/Bank1"), true, {})), StringArray ("A", "B"));
+    EXPECT_EQ (namesOf (scanner.scan (test::file ("banks/Bank2"), true, {})), StringArray ("A", "B"));
 }
 
 TEST_F (PresetScanner, FiltersByCategoryAndSearchText)

@@ -190,7 +190,9 @@ TEST_F (PresetTableTest, DeletesThePresetThatWasNamedThoughItsRowHasMoved)
 {
     load ("Dome"); // which shows its category alone
     driver.chooseFromRowMenu ("Presets", "Dome", { "Delete", "Delete Preset + IRs" });
-    EXPECT_EQ (test::openDialog().message, "Are you sure you want to delete \"Dome\" and its IRs?");
+    EXPECT_EQ (
+        test::openDialog().message,
+        "Are you sure you want to delete \"Dome\" and its IRs?\n\nThese go to the trash with it:\nSamples/Big.wav");
 
     test::writePreset (inBanks ("Factory/Attic.vzp"));
     page->syncSelection();
@@ -199,6 +201,35 @@ TEST_F (PresetTableTest, DeletesThePresetThatWasNamedThoughItsRowHasMoved)
     EXPECT_EQ (test::listTrash(), StringArray ("Big.wav", "Dome.vzp"));
     EXPECT_EQ (driver.names ("Presets"), StringArray ("Attic", "Church"));
     EXPECT_EQ (processor.currentPresetPath.load(), "Init");
+}
+
+TEST_F (PresetTableTest, OnlyResponsesInTheBankGoWithAPreset)
+{
+    const auto mix = test::writeText (test::file ("Music/My Mix.wav"), "mine");
+    const auto take = test::writeText (test::file ("Music/Takes/Take.wav"), "mine");
+    ASSERT_TRUE (take.getParentDirectory().createSymbolicLink (inBanks ("Factory/Takes"), false));
+
+    const std::pair<String, String> cases[] {
+        { "WaveFile='" + mix.getRelativePathFrom (inBanks ("Factory")) + "' WaveFile2='Samples/Small.wav'",
+          "Are you sure you want to delete \"Odd\" and its IRs?\n\nThese go to the trash with it:\nSamples/Small.wav"
+          "\n\nThese are not in the Bank, and stay where they are:\n"
+              + mix.getFullPathName() },
+        { "WaveFile='" + mix.getFullPathName() + "' WaveFile2='Takes/Take.wav'",
+          "Are you sure you want to delete \"Odd\"?\n\nThese are not in the Bank, and stay where they are:\n"
+              + mix.getFullPathName() + "\n" + inBanks ("Factory/Takes/Take.wav").getFullPathName() },
+    };
+
+    for (const auto& [state, question] : cases)
+    {
+        test::writePreset (inBanks ("Factory/Odd.vzp"), state);
+        page->syncSelection();
+        driver.chooseFromRowMenu ("Presets", "Odd", { "Delete", "Delete Preset + IRs" });
+        EXPECT_EQ (test::openDialog().message, question);
+        test::answerOk();
+    }
+
+    EXPECT_EQ (test::listTrash(), StringArray ("Odd.vzp", "Odd.vzp.2", "Small.wav"));
+    EXPECT_TRUE (mix.existsAsFile() && take.existsAsFile());
 }
 
 TEST_F (PresetTableTest, BatchesActOnTheListedRows)

@@ -1,9 +1,10 @@
 #include "core/Paths.h"
 #include "core/Platform.h"
 #include "core/SafeWrite.h"
-#include "core/SafeXml.h"
 #include "support/Signals.h"
 #include "support/Test.h"
+
+#include <filesystem>
 
 using juce::File;
 using juce::String;
@@ -55,6 +56,54 @@ TEST (Paths, ListFilesInNaturalOrderWhateverTheCaseOfTheirExtension)
     EXPECT_EQ (names, (juce::StringArray { "a.Aif", "B2.flac", "b10.WAV" }));
 }
 
+namespace
+{
+/** A relative link, as a user makes one, which the framework would not. */
+void makeLink (const String& path, const String& target)
+{
+    std::error_code error;
+    std::filesystem::create_directory_symlink (target.toStdString(), test::file (path).getFullPathName().toStdString(),
+                                               error);
+    ASSERT_FALSE (error) << path;
+}
+
+/** The paths below the folder, in the order of the walk, and whether it went everywhere. */
+std::pair<juce::StringArray, bool> walk (const String& folder, const paths::FolderWalk& limits)
+{
+    juce::StringArray found;
+    const auto complete = paths::walkFiles (test::file (folder), limits,
+                                            [&] (const juce::DirectoryEntry& entry)
+                                            { found.add (entry.getFile().getRelativePathFrom (test::file (folder))); });
+    found.sort (true);
+    return { found, complete };
+}
+} // namespace
+
+TEST (Paths, AWalkEntersEachFolderOnceHoweverLinksLeadToIt)
+{
+    for (const auto* path : { "One/a", "One/.hidden/b", "Two/c", "Two/Sub/d" })
+        test::file (path).create();
+
+    makeLink ("One/x", "../Two");
+    makeLink ("One/x2", "../Two");
+    makeLink ("Two/y", "../One");
+    makeLink ("Two/y2", "../One");
+    makeLink ("Two/Sub/up", "../..");
+
+    const auto all = paths::FolderWalk { .maximumDepth = paths::FolderWalk::allTheWay };
+
+    EXPECT_EQ (walk ("One", all), std::pair (juce::StringArray { "a", "x/c", "x/Sub/d" }, true));
+    EXPECT_EQ (walk ("One", { .maximumDepth = all.maximumDepth, .intoHiddenFolders = true }),
+               std::pair (juce::StringArray { ".hidden/b", "a", "x/c", "x/Sub/d" }, true));
+    EXPECT_EQ (walk ("Two", {}), std::pair (juce::StringArray { "c" }, true));
+    EXPECT_EQ (walk ("Missing", all), std::pair (juce::StringArray(), true));
+
+    // Where a walk must stop, it says so.
+    EXPECT_EQ (walk ("One", { .maximumDepth = 1 }), std::pair (juce::StringArray { "a", "x/c" }, false));
+    EXPECT_EQ (walk ("One", { .maximumDepth = all.maximumDepth, .maximumFolders = 2 }),
+               std::pair (juce::StringArray { "a", "x/c" }, false));
+}
+
 TEST (SafeWrite, AWriteThatFailsKeepsTheOldFileAndLeavesNothingBehind)
 {
     const auto source = test::writeAudio ("source.wav", test::noise (2, 50000, 1), 48000.0);
@@ -88,24 +137,6 @@ TEST (SafeWrite, AWriteThatFailsKeepsTheOldFileAndLeavesNothingBehind)
 
     EXPECT_TRUE (safewrite::copy (source, target).wasOk());
     EXPECT_TRUE (target.hasIdenticalContentTo (source));
-}
-
-TEST (SafeXml, ReadsPlainDocumentsAndRefusesDangerousOnes)
-{
-    const auto element =
-        safexml::parse (String ("<?xml version='1.0'?><!-- <a> --><a b = 'S&amp;H &#x41;>'><c/>&lt;</a>"));
-    ASSERT_NE (element, nullptr);
-    EXPECT_EQ (element->getStringAttribute ("b"), "S&H A>");
-
-    const auto nested = [] (const char* opening)
-    { return String::repeatedString (opening, 200000) + String::repeatedString ("</a>", 200000); };
-
-    for (const auto& text :
-         { nested ("<a>"), nested ("<a b='/>'>"), nested ("<a><!-- </a> -->"), nested ("<a <!--/>--> >"),
-           String ("<!DOCTYPE a [<!ENTITY b '&b;'>]><a>&b;</a>"), String ("<a b='&#x"), String ("<a>"),
-           String ("<a><?b?>c</a>"), "<a b='" + String::repeatedString ("&lt;", 500000) + "'/>",
-           "<a" + String::repeatedString (" b=''", 200000) + "/>" })
-        EXPECT_EQ (safexml::parse (text), nullptr) << text.substring (0, 30);
 }
 
 TEST (Platform, TheTrashKeepsEveryItemWithWhereItCameFrom)

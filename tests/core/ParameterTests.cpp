@@ -1,3 +1,4 @@
+#include "core/HostText.h"
 #include "core/VortanParameterBool.h"
 #include "core/VortanParameterChoice.h"
 #include "core/VortanParameterFloat.h"
@@ -78,9 +79,27 @@ TEST (Parameters, IgnoreWhatIsNotFiniteAndLimitWhatReachesASmoother)
     }
 
     number.updateSmoothers();
-    EXPECT_EQ (reported, (std::vector { 1.0f, 1.0f, 1.7f }));
+    EXPECT_EQ (reported, (std::vector { 1.0f, 1.0f, 1.0f }));
     EXPECT_EQ (number.getNormalisedSmoother().getTarget(), 1.0f);
     EXPECT_EQ (flag.getUpdatedSmoother().getTarget(), 1.0f);
+}
+
+TEST (Parameters, ASwitchBetweenOffAndOnIsWhatItsTextSays)
+{
+    VortanParameterBool flag ({ "Flag", 1 }, false, {});
+    flag.prepareSmoother (48000.0);
+
+    // A host ramps a switch through the values between.
+    for (const auto value : { 0.0f, 0.3f, 0.4999f, 0.5f, 0.7f, 1.0f })
+    {
+        SCOPED_TRACE (value);
+        const auto isOn = value >= 0.5f;
+        flag.setValue (value);
+
+        EXPECT_EQ (flag.getText (value, 0), isOn ? "on" : "off");
+        EXPECT_EQ (flag.get(), isOn);
+        EXPECT_EQ (flag.getUpdatedSmoother().getTarget(), isOn ? 1.0f : 0.0f) << "the audio";
+    }
 }
 
 TEST (Parameters, ChoicesAndSwitchesReadTexts)
@@ -95,4 +114,17 @@ TEST (Parameters, ChoicesAndSwitchesReadTexts)
     for (const auto& [text, value] :
          { std::pair { "Enabled", 1.0f }, { "2", 1.0f }, { "OFF", 0.0f }, { "maybe", 0.0f } })
         EXPECT_EQ (flag.getValueForText (text), value) << text;
+}
+
+TEST (HostText, IsUtf8WhenItCanBeAndOtherwiseInTheCodePage)
+{
+    for (const auto& [bytes, text] : { std::pair { "on", L"on" },
+                                       { "caf\xc3\xa9", L"caf\u00e9" },
+                                       { "ab\xe9", L"ab\u00e9" },
+                                       { "\xc3", L"\u00c3" },
+                                       { "\xc0\x80z", L"\u00c0\u0080z" },
+                                       { "\xf4\x90\x80\x80", L"\u00f4\u0090\u0080\u0080" } })
+        EXPECT_EQ (readHostText (bytes), juce::String (text)) << bytes;
+
+    EXPECT_EQ (readHostText (nullptr), "");
 }

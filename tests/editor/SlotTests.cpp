@@ -176,9 +176,8 @@ TEST_F (Slots, APhotoDoesNotOutstayItsResponseWhileHidden)
     const auto showsPicture = [this]
     { return test::snapshot (find<PhotoComponent>()).getPixelAt (150, 90).getRed() > 200; };
 
-    const auto wav = test::wavWith ({ test::riffChunk ("pict", test::png()) });
-    const auto withPicture = test::file ("Embedded.wav");
-    withPicture.replaceWithData (wav.getData(), wav.getSize());
+    const juce::File withPicture (writeResponse ("Embedded.wav"));
+    ASSERT_TRUE (test::appendToWav (withPicture, test::riffChunk ("pict", test::png())));
 
     drop ({ withPicture.getFullPathName() });
     click ("Open Photo");

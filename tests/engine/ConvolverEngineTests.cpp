@@ -82,16 +82,20 @@ protected:
         }
     }
 
-    void expectToBeEmpty()
+    /** It passes its input, for the reason given. A response that it could not prepare is still there. */
+    void expectToConvolveNothing (ConvolverEngine::Problem problem)
     {
         EXPECT_FALSE (engine.isLoaded() || engine.isBusy());
         EXPECT_EQ (engine.getPreparedIR()->samples.getNumSamples(), 0);
-        EXPECT_EQ (engine.getOriginalSeconds(), 0.0);
         EXPECT_EQ (engine.getProgress(), ConvolverEngine::finishedProgress);
+        EXPECT_EQ (engine.getProblem(), problem);
+        EXPECT_EQ (engine.getOriginalSeconds() > 0.0, problem != ConvolverEngine::Problem::none);
 
         const auto input = test::noise (2, 1000, 9);
         EXPECT_LT (test::residualDecibels (render (input), input), -200.0);
     }
+
+    void expectToBeEmpty() { expectToConvolveNothing (ConvolverEngine::Problem::none); }
 
     bool wasAnnounced()
     {
@@ -192,17 +196,21 @@ TEST_F (Engine, BlendsBetweenTheInputAndItsConvolution)
         ASSERT_NEAR (output.getSample (1, i), std::min (1.0, -1.0 + 2.0 * (i + 1) / 480), 1.0e-4) << i;
 }
 
-TEST_F (Engine, RefusesWhatItCannotPrepareAndEndsUpEmpty)
+TEST_F (Engine, RefusesWhatItCannotPrepareAndKeepsOnlyWhatMightFitAnotherShaping)
 {
-    const std::pair<Audio, double> cases[] { { Audio (2, 0), rate }, { test::impulse (3, 10), rate },
-                                             { room, 0.0 },          { room, std::nan ("") },
-                                             { room, 1.0 },          { room, 1.0e-300 } };
+    using enum ConvolverEngine::Problem;
 
-    for (const auto& [ir, irRate] : cases)
+    const std::tuple<Audio, double, ConvolverEngine::Problem> cases[] {
+        { Audio (2, 0), rate, none }, { test::impulse (3, 10), rate, none },
+        { room, 0.0, none },          { room, std::nan (""), none },
+        { room, 1.0, tooLong },       { room, 1.0e-300, tooLong }
+    };
+
+    for (const auto& [ir, irRate, problem] : cases)
     {
         ASSERT_TRUE (load (room));
         EXPECT_FALSE (load (ir, irRate)) << irRate;
-        expectToBeEmpty();
+        expectToConvolveNothing (problem);
     }
 }
 
@@ -231,8 +239,15 @@ TEST_F (Engine, SurvivesRunningOutOfMemoryAtAnyStep)
         const auto wasLoaded = load (ir);
         setrlimit (RLIMIT_AS, &original);
 
+        // Once it has a copy of its own, it keeps it, and prepares it when the shaping changes.
+        const auto hasCopy = copies > 1.0;
         EXPECT_FALSE (wasLoaded) << copies;
-        expectToBeEmpty();
+        expectToConvolveNothing (hasCopy ? ConvolverEngine::Problem::outOfMemory : ConvolverEngine::Problem::none);
+
+        engine.setIRParameters ({ .gain = 0.5f });
+        playUntilSettled();
+        EXPECT_EQ (engine.isLoaded(), hasCopy) << copies;
+        engine.setIRParameters ({});
     }
 }
 

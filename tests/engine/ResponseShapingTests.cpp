@@ -77,7 +77,7 @@ TEST (ResponseShaping, PitchAndRateChangeTheSpeedAndKeepTheLoudness)
     };
 
     constexpr int length = 4000;
-    constexpr double cyclesPerSample = 0.005, interpolatorDelay = 2.0;
+    constexpr double cyclesPerSample = 0.005;
     const auto ir = test::sine (2, length, cyclesPerSample, 1.0, 1.0f);
 
     for (const auto& [pitch, irRate, speed] : cases)
@@ -85,11 +85,97 @@ TEST (ResponseShaping, PitchAndRateChangeTheSpeedAndKeepTheLoudness)
         const auto shaped = shape (ir, { .pitch = pitch }, irRate);
         ASSERT_EQ (shaped.getNumSamples(), (int) std::ceil (length / speed));
 
-        for (auto i = (int) std::ceil (5 / speed); i < (length - 1) / speed; ++i)
+        for (auto i = (int) std::ceil (3 / speed); i < (length - 3) / speed; ++i)
         {
-            const auto expected = std::sin (2.0 * std::numbers::pi * cyclesPerSample * (i * speed - interpolatorDelay));
+            const auto expected = std::sin (2.0 * std::numbers::pi * cyclesPerSample * i * speed);
             ASSERT_NEAR (shaped.getSample (1, i) / speed, expected, 1.0e-5) << "speed " << speed << " at " << i;
         }
+    }
+}
+
+TEST (ResponseShaping, ResamplingNeitherDelaysNorShortensTheResponse)
+{
+    constexpr int length = 4001;
+    constexpr std::array positions { 0, 2000, length - 1 };
+
+    struct Case
+    {
+        float pitch;
+        double irRate, speed;
+        bool landsOnSamples; ///< Whether the impulses' new positions are whole samples.
+    };
+
+    const Case cases[] {
+        { 0.0f, rate, 0.125, true },
+        { 0.5f, 24000.0, 0.5, true },
+        { 0.5f, 192000.0, 4.0, true },
+        { 0.5f, 44100.0, 0.91875, false },
+    };
+
+    for (const auto& [pitch, irRate, speed, landsOnSamples] : cases)
+    {
+        for (const auto position : positions)
+        {
+            SCOPED_TRACE (testing::Message() << "speed " << speed << ", impulse at " << position);
+            Audio ir (1, length);
+            ir.clear();
+            ir.setSample (0, position, 1.0f);
+
+            const auto shaped = shape (ir, { .pitch = pitch }, irRate);
+            const auto* samples = shaped.getReadPointer (0);
+            const auto peak = std::max_element (samples, samples + shaped.getNumSamples(),
+                                                [] (float a, float b) { return std::abs (a) < std::abs (b); });
+
+            EXPECT_EQ (peak - samples, std::lround (position / speed));
+
+            if (landsOnSamples)
+            {
+                EXPECT_FLOAT_EQ (*peak, (float) speed);
+            }
+        }
+    }
+}
+
+TEST (ResponseShaping, PositionsInTheLoadedResponseCanBeFoundInTheShapedOne)
+{
+    constexpr int length = 4000;
+    const auto ir = countingResponse (length);
+
+    struct Case
+    {
+        ShapingParameters shaping;
+        double irRate;
+    };
+
+    const Case cases[] {
+        { {}, rate },
+        { { .start = 0.25f, .end = 0.75f }, rate },
+        { { .pitch = 0.3f, .start = 0.1f, .end = 0.9f }, 44100.0 },
+        { { .pitch = 0.9f, .start = 0.5f, .reverse = true }, 96000.0 },
+        { { .end = 0.3f, .reverse = true }, rate },
+    };
+
+    for (const auto& [shaping, irRate] : cases)
+    {
+        const auto shaped = shape (ir, shaping, irRate);
+        const auto origin = findOrigin (length, irRate, rate, shaping);
+        const auto held = vortan::PreparedResponse { shaped, rate, 1.0, origin };
+        const auto [first, last] = std::pair (origin.window.getStart(), origin.window.getEnd());
+        const auto samplesPerLoaded = std::abs (origin.scale);
+
+        SCOPED_TRACE (testing::Message() << "from " << first << " to " << last << ", scaled by " << origin.scale);
+        EXPECT_EQ (origin.loadedLength, length);
+        EXPECT_EQ (juce::Range<int>::between (held.findPosition (first), held.findPosition (last)).getLength(),
+                   shaped.getNumSamples())
+            << "the window's ends take in everything";
+        EXPECT_EQ (held.findPosition (0), held.findPosition (first));
+        EXPECT_EQ (held.findPosition (length), held.findPosition (last));
+
+        // Each sample holds its own index, scaled with the speed, and interpolation keeps a straight line straight.
+        for (const auto position : { first + (last - first) / 4, (first + last) / 2, last - (last - first) / 4 })
+            EXPECT_NEAR (shaped.getSample (0, held.findPosition (position)) * samplesPerLoaded, position,
+                         std::max (1.0, 1.0 / samplesPerLoaded))
+                << position;
     }
 }
 

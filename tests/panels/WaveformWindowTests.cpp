@@ -1,5 +1,6 @@
 #include "panels/PanelFixture.h"
 #include "panels/waveform/WaveformWindow.h"
+#include "support/Signals.h"
 
 namespace
 {
@@ -87,6 +88,38 @@ TEST_F (WaveformPanel, LoadSampleStartsBesideTheSlotsFileAndHandsOnOnlyAudio)
     test::deliverMessages();
     EXPECT_EQ (numChangeMessages, 1);
     EXPECT_EQ (panel.getDroppedFiles()[0], pathOf ("new.AIF"));
+}
+
+TEST_F (WaveformPanel, AFileThatNoReaderAcceptsIsRefusedWithAMessage)
+{
+    processor.setIRFile (1, pathOf ("halls/old.wav"));
+    ASSERT_TRUE (test::file ("bogus.wav").replaceWithText ("Not a sound"));
+    const auto good = test::writeAudio ("good.wav", test::impulse (1, 10), 48000.0).getFullPathName();
+
+    const auto expectRefusal = [&] (const char* how)
+    {
+        ASSERT_TRUE (test::isDialogOpen()) << how;
+        EXPECT_EQ (test::openDialog().title, "Problem loading Sample");
+        EXPECT_TRUE (test::openDialog().message.startsWith ("bogus.wav cannot be loaded")) << how;
+        test::answerOk();
+        test::deliverMessages();
+    };
+
+    user.dropFiles (panel, pathsOf ({ "bogus.wav" }));
+    expectRefusal ("dropped");
+
+    choose ("Load Sample");
+    test::answerWithFile (test::file ("bogus.wav"));
+    test::deliverMessages();
+    expectRefusal ("picked");
+
+    EXPECT_EQ (numChangeMessages, 0);
+    EXPECT_EQ (processor.requestedIrPath[1].load(), pathOf ("halls/old.wav"));
+
+    user.dropFiles (panel, { pathOf ("bogus.wav"), good });
+    expectRefusal ("dropped with another");
+    ASSERT_TRUE (test::waitUntil ([this] { return numChangeMessages == 1; }));
+    EXPECT_EQ (panel.getDroppedFiles(), (std::array { good, juce::String() }));
 }
 
 TEST_F (WaveformPanel, UnloadSampleEmptiesItsOwnSlotEvenThroughTheVeil)

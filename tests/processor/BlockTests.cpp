@@ -1,5 +1,6 @@
 #include "support/AllocationCounter.h"
 #include "support/Rig.h"
+#include "support/Sanitizers.h"
 #include "support/Test.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -147,6 +148,27 @@ TEST (Blocks, InputThatIsNotFiniteLeavesNoTrace)
     rig.set ("Dry", 0.0f);
     rig.process (test::silence (2, 96000));
     EXPECT_GT (rig.process (test::noise (2, 48000, 4)).getRMSLevel (0, 0, 48000), 0.001f);
+}
+
+TEST (Blocks, APreparationThatRunsOutOfMemoryLeavesASilentWorkingInstance)
+{
+#if IS_SANITIZED
+    GTEST_SKIP() << "The sanitizers end the program when an allocation fails";
+#endif
+
+    test::Rig rig;
+    rig.load (0, test::decayingNoise (2, 3000, 1));
+
+    // The delay lines alone would take terabytes.
+    rig.processor.prepareToPlay (1.0e12, rig.blockSize);
+    auto block = test::noise (2, rig.blockSize, 2);
+    juce::MidiBuffer midi;
+    rig.processor.processBlock (block, midi);
+    EXPECT_EQ (block.getMagnitude (0, rig.blockSize), 0.0f);
+
+    rig.processor.prepareToPlay (rig.sampleRate, rig.blockSize);
+    EXPECT_GT (rig.process (test::noise (2, 4800, 3)).getRMSLevel (0, 2400, 2400), 0.01f);
+    EXPECT_GT (rig.processor.engines[0].getPreparedLength(), 0) << "the response is kept, and loaded again";
 }
 
 TEST (Blocks, WithEverythingOnAndAutomatedNothingIsAllocated)

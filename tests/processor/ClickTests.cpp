@@ -22,16 +22,28 @@ Action loading (int slot, int numChannels, float gain)
     };
 }
 
-/** Plays a low tone, takes the actions `blocksApart` blocks apart, and returns the steepest step of the output. */
-float measureSteepestStep (const std::vector<Action>& actions, int blocksApart)
+/** Plays a low tone, takes the actions `blocksApart` blocks apart, and returns the left channel of the output. The
+   right channel of the tone is that many cycles ahead.
+*/
+std::vector<float> playTone (const std::vector<Action>& actions, int blocksApart, const Action& setUp = {},
+                             double rightPhase = 0.0)
 {
     test::Rig rig (48000.0, 250);
     rig.processor.settings.autoGain = false;
     rig.set ("Dry", 0.0f);
     rig.load (0, test::impulse (2, 100));
 
+    if (setUp)
+        setUp (rig);
+
     // Seven blocks hold one cycle, so that changes meet the tone at its peaks as well as near its zeros.
-    auto cycle = test::sine (2, 7 * rig.blockSize, rig.sampleRate / (7 * rig.blockSize), rig.sampleRate, 1.0f);
+    const auto cycleLength = 7 * rig.blockSize;
+    auto cycle = test::sine (2, cycleLength, rig.sampleRate / cycleLength, rig.sampleRate, 1.0f);
+    const auto ahead = (int) std::lround (rightPhase * cycleLength);
+
+    for (int i = 0; i < cycleLength; ++i)
+        cycle.setSample (1, i, cycle.getSample (0, (i + ahead) % cycleLength));
+
     std::vector<float> output;
 
     const auto play = [&] (int numBlocks)
@@ -65,7 +77,23 @@ float measureSteepestStep (const std::vector<Action>& actions, int blocksApart)
         }));
 
     play (30);
-    return test::largestStep (output);
+    return output;
+}
+
+float measureSteepestStep (const std::vector<Action>& actions, int blocksApart)
+{
+    return test::largestStep (playTone (actions, blocksApart));
+}
+
+/** The largest second difference: how sharply the signal turns. */
+float largestBend (std::span<const float> samples)
+{
+    float largest = 0.0f;
+
+    for (size_t i = 2; i < samples.size(); ++i)
+        largest = std::max (largest, std::abs (samples[i] - 2.0f * samples[i - 1] + samples[i - 2]));
+
+    return largest;
 }
 } // namespace
 
@@ -94,4 +122,29 @@ TEST (Clicks, NoLoadSwapOrSwitchPutsAStepIntoASteadyTone)
         for (const auto blocksApart : { 2, 8, 37 })
             EXPECT_LT (measureSteepestStep (actions, blocksApart), 0.01f)
                 << name << ", " << blocksApart << " blocks apart";
+}
+
+TEST (Clicks, AChangeOfModeCrossfadesTheRoutings)
+{
+    const auto mode = [] (const char* name) -> Action
+    { return [=] (test::Rig& rig) { rig.setText ("Convolution Mode", name); }; };
+
+    // Single impulses keep the tone a tone in every mode, at a level and a mix of its two channels of each mode's own.
+    const auto loadSecond = [] (test::Rig& rig)
+    {
+        auto response = test::impulse (2, 100);
+        response.applyGain (0.5f);
+        rig.load (1, response);
+    };
+
+    const std::vector actions { mode ("MID/SIDE"), mode ("PARALLEL"),    mode ("PARALLEL MIX"),
+                                mode ("SERIAL"),   mode ("TRUE STEREO"), mode ("SINGLE") };
+
+    // The tone moves by up to 0.0036 a sample, and turns by up to 0.000013.
+    for (const auto blocksApart : { 2, 8, 37 })
+    {
+        const auto output = playTone (actions, blocksApart, loadSecond, 0.25);
+        EXPECT_LT (test::largestStep (output), 0.005f) << blocksApart << " blocks apart";
+        EXPECT_LT (largestBend (output), 0.0004f) << blocksApart << " blocks apart";
+    }
 }

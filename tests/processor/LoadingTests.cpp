@@ -1,6 +1,11 @@
 #include "core/Paths.h"
 #include "support/Rig.h"
+#include "support/StateBytes.h"
 #include "support/Test.h"
+
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -33,6 +38,12 @@ protected:
             folded.addFrom (channel % 2, 0, set, channel, 0, set.getNumSamples(), 0.5f);
 
         return folded;
+    }
+
+    juce::XmlElement getStateXml()
+    {
+        const auto state = test::getState (processor);
+        return *juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
     }
 
     test::Rig rig;
@@ -83,7 +94,7 @@ TEST_F (Loading, AFileAtAnotherRateKeepsItsPitchAndLevel)
     }
 }
 
-TEST_F (Loading, AnUnreadableFileEmptiesTheSlotAndAMissingOneKeepsItsPlace)
+TEST_F (Loading, AFileThatNoReaderAcceptsEmptiesTheSlotAndAMissingOneKeepsItsPlace)
 {
     const std::function<void (const juce::File&)> damages[] = {
         [] (auto& file) { file.replaceWithText (""); },
@@ -100,6 +111,7 @@ TEST_F (Loading, AnUnreadableFileEmptiesTheSlotAndAMissingOneKeepsItsPlace)
     {
         const auto file = rig.load (0, hall);
         damage (file);
+        file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::minutes (1));
         request (0, file);
 
         EXPECT_LT (distanceFrom (passThrough), -120.0);
@@ -111,6 +123,78 @@ TEST_F (Loading, AnUnreadableFileEmptiesTheSlotAndAMissingOneKeepsItsPlace)
     request (0, file);
     EXPECT_LT (distanceFrom (passThrough), -120.0);
     EXPECT_EQ (processor.requestedIrPath[0].load(), file.getFullPathName());
+}
+
+TEST_F (Loading, AFileThatCannotBeReadNowKeepsItsPlaceSaysWhyAndLoadsOnceItCan)
+{
+    const auto path = [] (const juce::File& file) { return file.getFullPathName().toRawUTF8(); };
+
+    const struct
+    {
+        const char* what;
+        std::function<void (const juce::File&)> spoil;
+    } cases[] {
+        { "a pipe", [&] (auto& file) { ASSERT_EQ (mkfifo (path (file), 0600), 0); } },
+        { "a device", [&] (auto& file) { ASSERT_EQ (symlink ("/dev/zero", path (file)), 0); } },
+        { "being written", [] (auto& file) { file.replaceWithText ("RIFF"); } },
+        { "no permission",
+          [&] (auto& file)
+          {
+              write ("locked.wav", room).moveFileTo (file);
+              ASSERT_EQ (chmod (path (file), 0), 0);
+          } },
+    };
+
+    for (const auto& [what, spoil] : cases)
+    {
+        if (juce::String (what) == "no permission" && geteuid() == 0)
+            continue; // nothing is locked to the superuser
+
+        rig.load (0, hall);
+        const auto file = test::file ("now.wav");
+        file.deleteFile();
+        spoil (file);
+        request (0, file);
+
+        EXPECT_LT (distanceFrom (passThrough), -120.0) << what;
+        EXPECT_EQ (processor.getSlotCaption (0), "now.wav - cannot be read") << what;
+        EXPECT_TRUE (getStateXml().getChildByName ("STATE")->getStringAttribute ("WaveFile").endsWith ("now.wav"))
+            << what;
+
+        chmod (path (file), 0600);
+        file.deleteFile();
+        write ("now.wav", room);
+        EXPECT_TRUE (test::waitUntil (
+            [&]
+            {
+                rig.process (test::silence (2, 960));
+                return processor.getSlotCaption (0).endsWith ("sec") && processor.engines[0].isSettled();
+            }))
+            << what;
+        rig.settle();
+        EXPECT_LT (distanceFrom (room), -110.0) << what;
+    }
+}
+
+TEST_F (Loading, AResponseTooLongForItsPitchKeepsItsPlaceAndComesBackWithAnotherPitch)
+{
+    // Three octaves down, the prepared response would exceed the engine's limit.
+    const auto tooLong = test::impulse (1, vortan::ConvolverEngine::maxResponseLength / 8 + 1);
+    rig.set ("Pitch 1", 0.0f);
+
+    const auto file = write ("long.wav", tooLong);
+    request (0, file);
+    rig.settle();
+
+    EXPECT_FALSE (processor.engines[0].isLoaded());
+    EXPECT_EQ (processor.getSlotCaption (0), "long.wav - too long to prepare");
+    EXPECT_EQ (getStateXml().getChildByName ("STATE")->getStringAttribute ("WaveFile"), file.getFullPathName());
+
+    rig.set ("Pitch 1", 0.5f);
+    rig.settle();
+    EXPECT_LT (distanceFrom (test::impulse (2, 1000)), -110.0);
+    EXPECT_TRUE (processor.getSlotCaption (0).startsWith ("long.wav - "));
+    EXPECT_TRUE (processor.getSlotCaption (0).endsWith ("sec"));
 }
 
 TEST_F (Loading, WhatIsUsableOfADamagedFileIsHeard)
@@ -246,6 +330,47 @@ TEST_F (Loading, WithoutAudioARequestIsReadyForTheFirstSample)
     rig.setText ("Convolution Mode", "SINGLE");
     ASSERT_TRUE (test::waitUntil ([&] { return processor.slotLoadState[0] == SlotLoadState::idle; }));
     EXPECT_LT (test::residualDecibels (rig.process (passThrough), hall), -110.0);
+}
+
+TEST_F (Loading, ABlockThatArrivesDuringAnIdleLoadDoesNotWaitForIt)
+{
+    rig.set ("Dry", 0.0f);
+    rig.prepare();
+
+    for (const auto& [seconds, fileRate] : { std::pair { 20.0, 96000.0 }, { 60.0, 48000.0 } })
+    {
+        const auto response = test::decayingNoise (2, (int) (seconds * fileRate), 4);
+        request (0, test::writeAudio ("long.wav", response, fileRate));
+
+        // The host starts to play just as the processor's timer has begun to load.
+        std::atomic<double> slowestMs = 0.0;
+        std::atomic<bool> heard = false;
+        std::atomic<int> silentBlocks = 0;
+
+        std::jthread audio (
+            [&]
+            {
+                while (processor.slotLoadState[0] == SlotLoadState::requested)
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+                for (int block = 0; block < 400 && ! heard; ++block)
+                {
+                    auto input = test::impulse (2, rig.blockSize);
+                    juce::MidiBuffer midi;
+                    const auto startMs = juce::Time::getMillisecondCounterHiRes();
+                    processor.processBlock (input, midi);
+                    slowestMs = std::max (slowestMs.load(), juce::Time::getMillisecondCounterHiRes() - startMs);
+                    heard = input.getMagnitude (0, rig.blockSize) > 0.0f;
+                    silentBlocks += heard ? 0 : 1;
+                    std::this_thread::sleep_for (std::chrono::milliseconds (5));
+                }
+            });
+
+        ASSERT_TRUE (test::waitUntil ([&] { return heard.load(); })) << seconds;
+        audio.join();
+        EXPECT_LT (slowestMs, 20.0) << seconds;
+        EXPECT_GT (silentBlocks, 0) << "the load had ended before the first block";
+    }
 }
 
 TEST_F (Loading, ThePreviewPlaysTheFileAtItsOwnLevelAndThenGivesTheOutputBack)

@@ -72,8 +72,13 @@ TEST (SlotChain, TheEqualiserHasItsClosedFormResponse)
                             return product;
                         });
 
-        rig.set ("EQ Enable 1", 0.0f);
-        expectResponse (rig, [] (double) { return 1.0; });
+        // Between 0 and 1 a switch is what its text says.
+        for (const auto off : { 0.3f, 0.0f })
+        {
+            rig.set ("EQ Enable 1", off);
+            ASSERT_EQ (rig.parameter ("EQ Enable 1").getCurrentValueAsText(), "off");
+            expectResponse (rig, [] (double) { return 1.0; });
+        }
     }
 }
 

@@ -46,7 +46,7 @@ TEST (GlobalSettings, TouchesTheDiskOnlyWhenAskedAndKeepsTheTwoFilesApart)
 
 TEST (GlobalSettings, SortsKeysOnLoadingAppendsNewOnesAndDropsChildren)
 {
-    writeProductFile (R"(<OTHER b="1" B="2" a="3" b="4"><child/></OTHER>)");
+    writeProductFile (R"(<OTHER b="1" B="2" a="3"><child/></OTHER>)");
 
     GlobalSettings store;
     store.setProductInt ("a", 7);
@@ -69,7 +69,8 @@ TEST (GlobalSettings, APresentKeyWinsOverTheDefault)
 
 TEST (GlobalSettings, ABrokenFileGivesDefaultsAndIsMendedByASave)
 {
-    for (const auto& text : { juce::String (R"(<S a="1)"), juce::String::repeatedString (R"(<S a="1">)", 200'000) })
+    for (const auto& text : { juce::String (R"(<S a="1)"), juce::String (R"(<S a="1" a="2"/>)"),
+                              juce::String::repeatedString (R"(<S a="1">)", 200'000) })
     {
         writeProductFile (text);
 

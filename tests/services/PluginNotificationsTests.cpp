@@ -10,58 +10,70 @@ using vortan::PluginNotifications;
 
 namespace
 {
-/** Takes one request on the loopback interface. Without a reply, it keeps the connection open and says nothing. */
+/** Answers requests on the loopback interface, each with the next reply. Where that is none, it keeps the connection
+    open and says nothing.
+*/
 class HttpServer
 {
 public:
-    explicit HttpServer (std::optional<juce::String> replyToSend) : reply (std::move (replyToSend))
+    explicit HttpServer (std::vector<std::optional<juce::String>> repliesToSend) : replies (std::move (repliesToSend))
     {
         setenv ("no_proxy", "127.0.0.1", 1);
         EXPECT_TRUE (listener.createListener (0, "127.0.0.1"));
         thread = std::jthread ([this] (std::stop_token stop) { serve (stop); });
     }
 
+    explicit HttpServer (std::optional<juce::String> reply) : HttpServer (std::vector { std::move (reply) }) {}
+
+    juce::String getOrigin() const { return "127.0.0.1:" + juce::String (listener.getBoundPort()); }
+
     /** With the key "A" the scrambler shifts nothing. */
     PluginNotifications::Server getAddress (int timeoutMs = 600'000) const
     {
-        const auto address = "http://127.0.0.1:" + juce::String (listener.getBoundPort()) + "/feeds/";
+        const auto address = "http://" + getOrigin() + "/feeds/";
         const juce::MemoryBlock bytes (address.toRawUTF8(), address.getNumBytesAsUTF8());
         return { bytes.toBase64Encoding(), "A", timeoutMs };
     }
 
-    GuardedText request;
+    /** The head of each request taken, which stays empty until it has been read. */
+    juce::StringArray getRequests() const { return requests.load(); }
 
 private:
     void serve (const std::stop_token& stop)
     {
-        while (listener.waitUntilReady (true, 10) != 1)
-            if (stop.stop_requested())
-                return;
-
-        connection.reset (listener.waitForNextConnection());
-        juce::String header;
-
-        for (char c; ! header.endsWith ("\r\n\r\n") && connection->read (&c, 1, true) == 1;)
-            header << c;
-
-        request.store (header);
-
-        if (reply)
+        for (const auto& reply : replies)
         {
-            connection->write (reply->toRawUTF8(), (int) reply->getNumBytesAsUTF8());
-            connection->close();
+            while (listener.waitUntilReady (true, 10) != 1)
+                if (stop.stop_requested())
+                    return;
+
+            auto& connection = *connections.emplace_back (listener.waitForNextConnection());
+            const auto index = requests.update ([] (juce::StringArray& all) { return all.add ({}), all.size() - 1; });
+            juce::String header;
+
+            for (char c; ! header.endsWith ("\r\n\r\n") && connection.read (&c, 1, true) == 1;)
+                header << c;
+
+            requests.update ([&] (juce::StringArray& all) { all.set (index, header); });
+
+            if (reply)
+            {
+                connection.write (reply->toRawUTF8(), (int) reply->getNumBytesAsUTF8());
+                connection.close();
+            }
         }
     }
 
-    const std::optional<juce::String> reply;
+    const std::vector<std::optional<juce::String>> replies;
     juce::StreamingSocket listener;
-    std::unique_ptr<juce::StreamingSocket> connection;
+    std::vector<std::unique_ptr<juce::StreamingSocket>> connections;
+    Guarded<juce::StringArray> requests;
     std::jthread thread;
 };
 
 juce::String httpReply (const juce::String& body, const juce::String& status = "200 OK")
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + juce::String (body.length()) + "\r\n\r\n" + body;
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + juce::String (body.getNumBytesAsUTF8()) + "\r\n\r\n" + body;
 }
 
 juce::String feed (const juce::String& version, const juce::String& tag)
@@ -91,7 +103,7 @@ TEST (PluginNotifications, AnnouncesANewerVersionOnce)
     PluginNotifications notifications ("Feed", server.getAddress());
     fetch (notifications);
 
-    EXPECT_TRUE (server.request.load().startsWith ("POST /feeds/Feed.vzn ")) << server.request.load();
+    EXPECT_TRUE (server.getRequests()[0].startsWith ("POST /feeds/Feed.vzn ")) << server.getRequests()[0];
     EXPECT_EQ (GlobalSettings::getNotificationsCacheFile().loadFileAsString(),
                feed ("9.1", "new update").replace ("\n", "\r\n"));
 
@@ -117,7 +129,12 @@ TEST (PluginNotifications, AnnouncesNothingForOtherReplies)
     } cases[] {
         { "not marked as new", httpReply (feed ("9", "update")), true, 1 },
         { "older", httpReply (feed ("2.3.9", "new")), true, 0 },
-        { "another root", httpReply (R"(<notifications version="9" tag="new"/>)"), true, 0 },
+        { "another root", httpReply (R"(<notifications version="9" tag="new"/>)"), false, 0 },
+        { "empty", httpReply (""), false, 0 },
+        { "only a byte order mark", httpReply (juce::String::charToString (0xfeff)), false, 0 },
+        { "binary", httpReply (juce::String::createStringFromData ("\x89PNG\r\n\x1a\n\x01\xff", 10)), false, 0 },
+        { "malformed", httpReply (R"(<NOTIFICATIONS version="9" tag="new">)"), false, 0 },
+        { "document type", httpReply (R"(<!DOCTYPE NOTIFICATIONS><NOTIFICATIONS version="9" tag="new"/>)"), false, 0 },
         { "error text", httpReply (feed ("9", "new Error")), false, 0 },
         { "error status", httpReply (feed ("9", "new"), "404 Not Found"), false, 0 },
         { "cut short", httpReply (feed ("9", "new") + "    ").dropLastCharacters (2), false, 0 },
@@ -135,10 +152,63 @@ TEST (PluginNotifications, AnnouncesNothingForOtherReplies)
         PluginNotifications notifications ("Feed", server.getAddress());
         fetch (notifications);
 
-        EXPECT_TRUE (server.request.load().isNotEmpty());
+        EXPECT_TRUE (server.getRequests()[0].isNotEmpty());
         EXPECT_EQ (cache.loadFileAsString() != "before", isCached);
         EXPECT_EQ (notifications.getRecords().size(), numRecords);
         EXPECT_EQ (notifications.getNewCount(), 0);
+    }
+}
+
+TEST (PluginNotifications, FollowsOnlyRedirectsToTheWeb)
+{
+    // Behind curl, JUCE loses the first header, which no server puts the location in.
+    const auto redirect = [] (const juce::String& status, const juce::String& location)
+    { return "HTTP/1.1 " + status + "\r\nServer: test\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n"; };
+
+    const auto cache = GlobalSettings::getNotificationsCacheFile();
+    const auto reply = httpReply (feed ("9.1", "new"));
+
+    const struct
+    {
+        const char* status;
+        const char* scheme;
+        juce::String followedBy; ///< the request that the other server is sent, if any
+    } elsewhere[] {
+        { "301 Moved Permanently", "http", "GET /news/Moved.vzn " },
+        { "307 Temporary Redirect", "HTTP", "POST /news/Moved.vzn " },
+        { "302 Found", "ftp", "" },
+        { "303 See Other", "file", "" },
+    };
+
+    for (const auto& [status, scheme, followedBy] : elsewhere)
+    {
+        SCOPED_TRACE (scheme);
+        ASSERT_TRUE (cache.replaceWithText ("before"));
+
+        HttpServer target (reply);
+        HttpServer origin (redirect (status, juce::String (scheme) + "://" + target.getOrigin() + "/news/Moved.vzn"));
+        PluginNotifications notifications ("Feed", origin.getAddress (5000));
+        fetch (notifications);
+
+        EXPECT_EQ (target.getRequests().size(), followedBy.isEmpty() ? 0 : 1);
+        EXPECT_TRUE (target.getRequests()[0].startsWith (followedBy)) << target.getRequests()[0];
+        EXPECT_EQ (cache.loadFileAsString() != "before", followedBy.isNotEmpty());
+    }
+
+    // Within the same server, by a relative address, and five times at the most.
+    for (const auto numRedirects : { 5, 6 })
+    {
+        ASSERT_TRUE (cache.replaceWithText ("before"));
+
+        std::vector<std::optional<juce::String>> replies (numRedirects, redirect ("302 Found", "Moved.vzn"));
+        replies.push_back (reply);
+        HttpServer server (replies);
+        PluginNotifications notifications ("Feed", server.getAddress (5000));
+        fetch (notifications);
+
+        EXPECT_EQ (server.getRequests().size(), 6);
+        EXPECT_TRUE (server.getRequests()[1].startsWith ("GET /feeds/Moved.vzn ")) << server.getRequests()[1];
+        EXPECT_EQ (cache.loadFileAsString() != "before", numRedirects == 5);
     }
 }
 
@@ -158,7 +228,7 @@ TEST (PluginNotifications, DestructionDoesNotWaitForASilentServer)
     PluginNotifications notifications ("Feed", server.getAddress());
     notifications.fetchOnce();
 
-    ASSERT_TRUE (test::waitUntil ([&] { return server.request.load().isNotEmpty(); }));
+    ASSERT_TRUE (test::waitUntil ([&] { return server.getRequests()[0].isNotEmpty(); }));
     EXPECT_TRUE (notifications.isFetching());
 }
 

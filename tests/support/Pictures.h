@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RiffChunks.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 namespace test
@@ -52,5 +54,36 @@ inline std::vector<juce::MemoryBlock> getSamplePictures()
                          "ABD/2gAIAQIBAT8BP//EABQQAQAAAAAAAAAAAAAAAAAAACD/2gAIAQEABj8CH//EABQQAQAAAAAAAAAAAAAAAAAA"
                          "ACD/2gAIAQEAAT8hH//aAAwDAQACAAMAAAAQD+//xAAUEQEAAAAAAAAAAAAAAAAAAAAQ/9oACAEDAQE/ED//xAAU"
                          "EQEAAAAAAAAAAAAAAAAAAAAQ/9oACAECAQE/ED//xAAUEAEAAAAAAAAAAAAAAAAAAAAg/9oACAEBAAE/EB//2Q==") };
+}
+/** A PNG file of this size, all black, whose pixels are cut short by the given number of bytes. */
+inline juce::MemoryBlock blankPng (juce::uint32 width, juce::uint32 height, int bytesMissing, char depth = 8)
+{
+    juce::MemoryOutputStream pixels;
+
+    {
+        juce::GZIPCompressorOutputStream packer (pixels);
+        const std::vector<char> row (1 + 4 * width * (size_t) depth / 8);
+
+        for (juce::uint32 y = 0; y < height; ++y)
+            packer.write (row.data(), row.size());
+    }
+
+    const auto chunk = [] (const char* type, const juce::MemoryBlock& body)
+    {
+        juce::MemoryOutputStream out;
+        out.writeIntBigEndian ((int) body.getSize());
+        out << type << body;
+        out.writeIntBigEndian (0); // JUCE's reader does not check the sums, and ours rewrites them
+        return out.getMemoryBlock();
+    };
+
+    juce::MemoryOutputStream header;
+    header.writeIntBigEndian ((int) width);
+    header.writeIntBigEndian ((int) height);
+    header << juce::MemoryBlock (&depth, 1) << test::bytes (std::string_view ("\x06\0\0\0", 4));
+
+    return test::join ({ test::bytes ("\x89PNG\r\n\x1a\n"), chunk ("IHDR", header.getMemoryBlock()),
+                         chunk ("IDAT", { pixels.getData(), pixels.getDataSize() - (size_t) bytesMissing }),
+                         chunk ("IEND", {}) });
 }
 } // namespace test

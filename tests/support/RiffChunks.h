@@ -36,4 +36,18 @@ inline juce::MemoryBlock wavWith (std::initializer_list<juce::MemoryBlock> chunk
 {
     return riffChunk ("RIFF", join ({ bytes ("WAVE"), join (chunks) }));
 }
+
+/** Puts a chunk at the end of a WAV file. */
+inline bool appendToWav (const juce::File& wav, const juce::MemoryBlock& chunk)
+{
+    juce::MemoryBlock data;
+
+    if (! wav.loadFileAsData (data))
+        return false;
+
+    data.append (chunk.getData(), chunk.getSize());
+    const auto riffSize = juce::ByteOrder::swapIfBigEndian ((juce::uint32) data.getSize() - 8);
+    data.copyFrom (&riffSize, 4, sizeof (riffSize));
+    return wav.replaceWithData (data.getData(), data.getSize());
+}
 } // namespace test

@@ -150,7 +150,7 @@ TEST (RoomAcoustics, EachWallsMaterialChangesOnlyItsOwnReflection)
     }
 }
 
-TEST (RoomAcoustics, TheDirectSoundIsPannedByItsDirection)
+TEST (RoomAcoustics, TheDirectSoundIsPannedAcrossTheSideWallsAndNeverInverted)
 {
     struct Case
     {
@@ -158,12 +158,16 @@ TEST (RoomAcoustics, TheDirectSoundIsPannedByItsDirection)
         float left, right;
     };
 
-    constexpr auto farSide = (1.0f - 1.7320508f) / (1.0f + 1.7320508f);
+    // The right wall stands at the positive end of z, the ceiling at that of y. A cardioid takes in half of a sound
+    // from its side.
+    const auto diagonal = (1.0f - std::sqrt (0.5f)) / (1.0f + std::sqrt (0.5f));
 
     for (const auto& [source, left, right] :
-         { Case { { 3, 0, 0 }, 1, 1 }, Case { { 0, 0, -3 }, 1, 1 }, Case { { 0, -3, 0 }, 1, farSide },
-           Case { { 0, 3, 0 }, farSide, 1 }, Case { { 0, 0, 0 }, 1, 1 } })
+         { Case { { 0, 0, 3 }, 0, 1 }, Case { { 0, 0, -3 }, 1, 0 }, Case { { 0, 3, 0 }, 1, 1 },
+           Case { { 0, -3, 0 }, 1, 1 }, Case { { 3, 0, 0 }, 1, 1 }, Case { { 2, 0, 2 }, diagonal, 1 },
+           Case { { 0, 0, 0 }, 1, 1 } })
     {
+        SCOPED_TRACE (testing::Message() << source[0] << ", " << source[1] << ", " << source[2]);
         const auto response = render ({ .source = source, .size = { 10, 10, 10 }, .spatialMode = true });
 
         ASSERT_EQ (response.getNumChannels(), 2);
@@ -172,6 +176,27 @@ TEST (RoomAcoustics, TheDirectSoundIsPannedByItsDirection)
         EXPECT_NEAR (response.getSample (1, 0), right, 1.0e-6f);
         EXPECT_NEAR (response.getSample (0, 2), -left, 1.0e-6f);
     }
+}
+
+TEST (RoomAcoustics, AReflectionComesFromTheSideOfItsWall)
+{
+    // Close to the right wall, whose reflection comes long before the left wall's.
+    auto room = firstOrderRoom();
+    room.size = { 10.0f, 10.0f, 24.0f };
+    room.source = { 3.0f, 0.0f, 0.0f };
+    room.listener = { -3.0f, 0.0f, 9.0f };
+    room.spatialMode = true;
+
+    const auto response = render (room);
+    const auto [fromRight, fromLeft] = std::pair (std::hypot (6.0, 15.0), std::hypot (6.0, 33.0));
+    const auto energyAt = [&] (int channel, double metres)
+    {
+        const auto start = int ((metres - std::hypot (6.0, 9.0)) * room.sampleRate / 343.0);
+        return response.getRMSLevel (channel, start, 64);
+    };
+
+    EXPECT_GT (energyAt (1, fromRight), 3.0f * energyAt (0, fromRight));
+    EXPECT_GT (energyAt (0, fromLeft), 3.0f * energyAt (1, fromLeft));
 }
 
 TEST (RoomAcoustics, SwappingSourceAndListenerChangesNothingInMono)

@@ -5,7 +5,8 @@
 #include "synthesis/room/RoomTree.h"
 
 /*  Projects and presets store seeds and rooms, which must sound the same in every version. The samples here were
-    worked out from the formulas by a separate program, in double precision. Never update them to suit the code.
+    worked out from the formulas by a separate program, in double precision: the rooms' by tools/rooms/
+    fingerprint_rooms.py. Never update them to suit the code.
 */
 namespace
 {
@@ -60,7 +61,7 @@ TEST (StoredSound, OfARoomNeverChanges)
 
     expectFingerprint (
         render (readRoomParameters (createDefaultRoomParameters())),
-        { 46751, { 0.000368f, -0.010198f, 0.000250f, -0.000202f }, { -0.000018f, -0.008511f, 0.000737f, -0.000187f } });
+        { 46751, { 0.000168f, -0.008591f, 0.000737f, -0.000187f }, { 0.000182f, -0.010118f, 0.000250f, -0.000202f } });
 
     const RoomParameters hall { .listener = { -9, 1, 4 },
                                 .source = { 11, -2, 0.5f },
@@ -73,5 +74,5 @@ TEST (StoredSound, OfARoomNeverChanges)
 
     expectFingerprint (
         render (hall),
-        { 193608, { -0.037908f, 0.006304f, 0.009239f, 0.000930f }, { -0.039956f, -0.024552f, 0.008408f, -0.002403f } });
+        { 193608, { -0.035778f, -0.024551f, 0.008408f, -0.002403f }, { -0.042086f, 0.006304f, 0.009239f, 0.000930f } });
 }

@@ -1,5 +1,7 @@
 #include "Fuzzer.h"
 
+#include "core/SafeXml.h"
+
 #include <juce_events/juce_events.h>
 
 namespace
@@ -29,7 +31,7 @@ juce::File writeScratchFile (const juce::String& name, std::span<const uint8_t> 
 
 juce::String toText (std::span<const uint8_t> input)
 {
-    return juce::String::createStringFromData (input.data(), (int) input.size());
+    return safexml::decodeText (input.data(), input.size());
 }
 
 juce::MemoryBlock toBytes (const juce::String& text)

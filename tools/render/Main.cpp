@@ -1,3 +1,4 @@
+#include "core/Platform.h"
 #include "core/SafeWrite.h"
 #include "render/BuiltInSounds.h"
 #include "render/Render.h"
@@ -6,7 +7,8 @@
 
 namespace
 {
-constexpr auto usage = "Usage: vyrmoth_render [IN.wav] OUT.wav [--ir FILE] [--preset FILE]";
+constexpr auto usage = "Usage: vyrmoth_render [IN.wav] OUT.wav [--ir FILE] [--preset FILE]\n"
+                       "OUT may end in .wav, .aiff or .flac";
 
 struct Options
 {
@@ -65,25 +67,74 @@ AudioFileContent readSound (const juce::File& file)
     return sound;
 }
 
+struct OutputFormat
+{
+    const char* extensions;
+    std::function<std::unique_ptr<juce::AudioFormat>()> create;
+    int bitsPerSample;
+};
+
+// Floating point where the format has it, so that peaks above full scale are kept.
+const OutputFormat outputFormats[] {
+    { "wav;bwf", [] { return std::make_unique<juce::WavAudioFormat>(); }, 32 },
+    { "aif;aiff", [] { return std::make_unique<juce::AiffAudioFormat>(); }, 24 },
+    { "flac", [] { return std::make_unique<juce::FlacAudioFormat>(); }, 24 },
+};
+
+const OutputFormat& findOutputFormat (const juce::File& output)
+{
+    for (const auto& format : outputFormats)
+        if (output.hasFileExtension (format.extensions))
+            return format;
+
+    throw std::runtime_error ("The result cannot be written to " + output.getFullPathName().toStdString()
+                              + ": its name must end in .wav, .aiff or .flac");
+}
+
+/** Fails unless every file named exists, and the result would replace none of them. */
+void checkFiles (const Options& options)
+{
+    for (const auto& file : { options.input, options.settings.response, options.settings.preset })
+        if (file != juce::File() && ! file.existsAsFile())
+            throw std::runtime_error (file.getFullPathName().toStdString()
+                                      + (file.exists() ? " is not a file" : " does not exist"));
+
+    // With one name, that of the output, a slip of the keyboard must not cost the user a file.
+    if (options.input == juce::File() && options.output.exists())
+        throw std::runtime_error (options.output.getFullPathName().toStdString()
+                                  + " exists already, and the built-in sound is written only to a new file. To play it"
+                                    " through the plug-in, name an output too: vyrmoth_render IN.wav OUT.wav");
+
+    auto read = listFilesRead (options.settings);
+    read.add (options.input);
+
+    // By their real paths, since either may be a link to the other.
+    const auto output = platform::getRealPath (options.output);
+
+    for (const auto& file : read)
+        if (output != juce::File() && platform::getRealPath (file) == output)
+            throw std::runtime_error ("The result would overwrite " + file.getFullPathName().toStdString());
+}
+
 void run (const Options& options)
 {
-    if (options.output == options.input || options.output == options.settings.response)
-        throw std::runtime_error ("The result would overwrite " + options.output.getFullPathName().toStdString());
+    const auto& format = findOutputFormat (options.output);
+    checkFiles (options);
 
     const auto sound = options.input != juce::File() ? readSound (options.input) : makePluckedPhrase();
     const auto audio = render (sound, options.settings);
 
-    // Floating point, so that peaks above full scale are kept.
-    juce::WavAudioFormat wav;
-
-    if (const auto result = safewrite::audio (options.output, audio, sound.sampleRate, wav, 32); result.failed())
+    if (const auto result =
+            safewrite::audio (options.output, audio, sound.sampleRate, *format.create(), format.bitsPerSample);
+        result.failed())
         throw std::runtime_error (result.getErrorMessage().toStdString());
 
     const auto peak = juce::Decibels::gainToDecibels (audio.getMagnitude (0, audio.getNumSamples()));
+    const auto clipped = format.bitsPerSample < 32 && peak > 0.0f;
 
     std::cout << "Wrote " << options.output.getFullPathName() << " ("
               << juce::String (audio.getNumSamples() / sound.sampleRate, 1) << " s, peak " << juce::String (peak, 1)
-              << " dBFS)\n";
+              << " dBFS" << (clipped ? ", clipped at full scale: only WAV keeps what is louder" : "") << ")\n";
 }
 } // namespace
 

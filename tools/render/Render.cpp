@@ -149,3 +149,21 @@ juce::AudioBuffer<float> render (const AudioFileContent& sound, const RenderSett
 
     return playWithTail (plugin, sound, getLongestTail (plugin, measureResponses (plugin, getResponsePaths (state))));
 }
+
+juce::Array<juce::File> listFilesRead (const RenderSettings& settings)
+{
+    juce::Array<juce::File> files { settings.plugin };
+
+    if (settings.preset != juce::File())
+    {
+        files.add (settings.preset);
+
+        for (const auto& path : getResponsePaths (readPresetAsState (settings.preset)))
+            files.add (paths::resolve (path));
+    }
+
+    if (settings.response != juce::File())
+        files.add (settings.response);
+
+    return files;
+}

@@ -14,3 +14,6 @@ struct RenderSettings
     Throws std::runtime_error with a message for the user.
 */
 juce::AudioBuffer<float> render (const AudioFileContent& sound, const RenderSettings&);
+
+/** The files that a render with these settings reads. Throws as render does for a preset that it cannot read. */
+juce::Array<juce::File> listFilesRead (const RenderSettings&);

@@ -1,5 +1,7 @@
 #include "bindings/clap/ClapAudio.h"
 
+#include "processor/VortanProcessor.h"
+
 namespace
 {
 struct Layout
@@ -125,9 +127,8 @@ bool ClapAudio::selectLayout (clap_id id)
 
 bool ClapAudio::activate (double sampleRate, uint32_t, uint32_t maxBlockSize)
 {
-    // A host may name a maximum as high as 2^31 - 1. The processor splits blocks longer than it prepared for.
-    constexpr uint32_t longestPreparedBlock = 1 << 16;
-    const auto blockSize = static_cast<int> (std::min (maxBlockSize, longestPreparedBlock));
+    constexpr auto longestBlock = static_cast<uint32_t> (VortanProcessor::longestPreparedBlock);
+    const auto blockSize = static_cast<int> (std::min (maxBlockSize, longestBlock));
 
     processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);

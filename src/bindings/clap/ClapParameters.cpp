@@ -1,5 +1,7 @@
 #include "bindings/clap/ClapParameters.h"
 
+#include "core/HostText.h"
+
 namespace
 {
 /** Projects store automation under this id, so it must never change. */
@@ -113,7 +115,7 @@ bool ClapParameters::textToValue (clap_id id, const char* text, double* value) c
     if (parameter == nullptr)
         return false;
 
-    *value = parameter->getValueForText (juce::String::fromUTF8 (text));
+    *value = parameter->getValueForText (readHostText (text));
     return std::isfinite (*value);
 }
 

@@ -2,6 +2,8 @@
 
 #include "browser/library/Categories.h"
 #include "browser/library/LibraryFiles.h"
+#include "core/AudioFileReading.h"
+#include "core/Paths.h"
 #include "core/SafeWrite.h"
 #include "processor/state/PresetFormat.h"
 #include "processor/state/pictures/PhotoSearch.h"
@@ -12,6 +14,23 @@ namespace
 {
 using juce::File;
 using juce::Result;
+
+/** Two mono files of a pair are the two sides of one stereo response, which "PARALLEL" routes so: the left input
+    through the left file alone, and the right through the right. "TRUE STEREO" would give both sides the same sum.
+*/
+const char* chooseMode (const ImportPlan::Item& item)
+{
+    const auto isMono = [] (const File& file)
+    {
+        const auto reader = openImpulseResponseFile (file);
+        return reader != nullptr && reader->numChannels == 1;
+    };
+
+    if (! item.isTrueStereo())
+        return "SINGLE";
+
+    return std::ranges::all_of (item.responses, isMono) ? "PARALLEL" : "TRUE STEREO";
+}
 
 /** Fills one folder with the presets, samples and photos of a bank. */
 struct BankWriter
@@ -42,7 +61,7 @@ struct BankWriter
     Result writePreset (const ImportPlan::Item& item) const
     {
         auto state = parameters;
-        state.setAttribute (presetFormat::convolutionMode, item.isTrueStereo() ? "TRUE STEREO" : "SINGLE");
+        state.setAttribute (presetFormat::convolutionMode, chooseMode (item));
 
         const auto samplesFolder =
             getChild (folder.getChildFile (samplesFolderName), withoutLiteralBackslashes (item.category));
@@ -93,6 +112,11 @@ Result importBank (const ImportPlan& plan, const File& banksFolder, const juce::
 {
     if (const auto usable = checkName (bankName); usable.failed())
         return usable;
+
+    if (! plan.isComplete)
+        return Result::fail ("The source folder holds more than " + juce::String (paths::FolderWalk().maximumFolders)
+                             + " folders, or folders nested more than " + juce::String (paths::FolderWalk::allTheWay)
+                             + " deep. Please choose a folder that holds only the Impulse Responses to import.");
 
     const auto bankFolder = getChild (banksFolder, bankName);
 

@@ -30,7 +30,7 @@ Result write (const File& bankFolder, juce::XmlElement& root, const juce::String
         categories = root.createNewChildElement (categoriesTag);
 
     categories->setAttribute (namesAttribute, names);
-    return safewrite::xml (bankFolder.getChildFile (settingsFileName), root);
+    return safewrite::xml (bankFolder.getChildFile (settingsFileName), root, safewrite::Link::replaced);
 }
 
 /** Moved, not copied: it may be a link to some other file of the user's, which is not to be written over. */

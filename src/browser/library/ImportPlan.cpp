@@ -1,6 +1,7 @@
 #include "browser/library/ImportPlan.h"
 
 #include "browser/library/LibraryFiles.h"
+#include "core/Paths.h"
 #include "processor/state/PresetFormat.h"
 
 #include <set>
@@ -23,14 +24,18 @@ const ChannelMarkers channelMarkers[] {
     { "left", "right" }, { "Left", "Right" }, { "LEFT", "RIGHT" }, { "l", "r" }, { "L", "R" }
 };
 
-std::vector<File> listResponses (const File& folder)
+/** False if the walk was cut short. */
+bool listResponses (const File& folder, std::vector<File>& files)
 {
-    std::vector<File> files;
+    const auto isComplete = paths::walkFiles (
+        folder, { .maximumDepth = paths::FolderWalk::allTheWay, .intoHiddenFolders = true },
+        [&] (const juce::DirectoryEntry& entry)
+        {
+            const auto file = entry.getFile();
 
-    if (folder.isDirectory())
-        for (const auto& file : folder.findChildFiles (File::findFiles, true, "*", File::FollowSymlinks::noCycles))
             if (file.hasFileExtension (importedExtensions) && ! file.getFileName().startsWithChar ('.'))
                 files.push_back (file);
+        });
 
     std::ranges::sort (files,
                        [] (const File& a, const File& b)
@@ -43,7 +48,7 @@ std::vector<File> listResponses (const File& folder)
 
                            return order != 0 ? order < 0 : a < b;
                        });
-    return files;
+    return isComplete;
 }
 
 String getCategory (const File& file, const File& sourceFolder)
@@ -105,8 +110,9 @@ void pairAll (std::vector<ImportPlan::Item>& items, const std::set<File>& files)
 
 ImportPlan planImport (const File& sourceFolder, bool pairTrueStereo)
 {
-    const auto files = listResponses (sourceFolder);
+    std::vector<File> files;
     ImportPlan plan;
+    plan.isComplete = listResponses (sourceFolder, files);
 
     for (const auto& file : files)
     {

@@ -20,6 +20,7 @@ struct ImportPlan
 
     std::vector<Item> items;      ///< In natural order, by folder and then by file.
     juce::StringArray categories; ///< Without repeats in any letter case.
+    bool isComplete = true;       ///< False when the source holds more folders than a walk goes through.
 };
 
 /** Finds the WAV and AIFF files below a folder. With `pairTrueStereo`, a file whose name ends in "L" or "left"

@@ -6,6 +6,8 @@
 
 /** The user's banks and presets on disk. Nothing here knows a component or the processor, and everything may be called
     from any thread. The message of a failed result is written for the user.
+
+    A file of a bank that is a link is written over, never through: it may lead to any file of the user's.
 */
 namespace library
 {

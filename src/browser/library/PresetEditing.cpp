@@ -1,6 +1,7 @@
 #include "browser/library/PresetEditing.h"
 
 #include "core/Paths.h"
+#include "core/Platform.h"
 #include "core/SafeWrite.h"
 #include "core/SafeXml.h"
 #include "processor/state/PresetFormat.h"
@@ -33,7 +34,7 @@ Result writePresetAttribute (const File& preset, const AttributeEdit& edit)
         return Result::fail ("Could not read the attributes of " + preset.getFullPathName());
 
     attributes->setAttribute (edit.attribute, edit.value);
-    return safewrite::xml (preset, *root);
+    return safewrite::xml (preset, *root, safewrite::Link::replaced);
 }
 
 BatchOutcome writePresetAttributes (const juce::Array<File>& presets, const AttributeEdit& edit,
@@ -58,6 +59,17 @@ BatchOutcome writePresetAttributes (const juce::Array<File>& presets, const Attr
                                        + " presets could not be changed.\n\n" + problems[0]);
 
     return outcome;
+}
+
+PresetResponses findResponses (const Preset& preset, const File& bankFolder)
+{
+    const auto bank = platform::getRealPath (bankFolder);
+    PresetResponses responses;
+
+    for (const auto& response : preset.findIRs())
+        (platform::getRealPath (response).isAChildOf (bank) ? responses.inBank : responses.elsewhere).add (response);
+
+    return responses;
 }
 
 bool deletePreset (const File& preset, const juce::Array<File>& responses)

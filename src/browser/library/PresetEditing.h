@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/library/LibraryFiles.h"
+#include "browser/library/PresetHeader.h"
 
 namespace library
 {
@@ -28,6 +29,15 @@ struct BatchOutcome
 */
 [[nodiscard]] BatchOutcome writePresetAttributes (const juce::Array<juce::File>& presets, const AttributeEdit&,
                                                   const std::function<bool()>& shouldStop);
+
+/** The responses of a preset that exist, told apart by where they really are, links followed. */
+struct PresetResponses
+{
+    juce::Array<juce::File> inBank;    ///< Files of the bank, which may go with the preset.
+    juce::Array<juce::File> elsewhere; ///< The user's own, which a preset that names them never takes along.
+};
+
+PresetResponses findResponses (const Preset&, const juce::File& bankFolder);
 
 /** Moves a preset to the trash and, once it has gone, those of `responses` that are audio files.
     False if any of them stayed.

@@ -72,6 +72,6 @@ Result savePreset (const File& file, juce::XmlElement state, const presetFormat:
     makePathsPortable (state, bankFolder);
 
     const auto turn = takeTurn();
-    return safewrite::xml (file, presetFormat::createTree (std::move (state), attributes));
+    return safewrite::xml (file, presetFormat::createTree (std::move (state), attributes), safewrite::Link::replaced);
 }
 } // namespace library

@@ -8,14 +8,6 @@ namespace
 {
 /** File times can be this coarse, so a file that is any younger may change again without a trace. */
 constexpr double fileTimeResolutionSeconds = 2.0;
-
-/** Whether its name begins with a dot, or that of a folder that it is in, such as a drive's trash. */
-bool isHidden (const juce::File& file, const juce::File& bankFolder)
-{
-    const auto separator = juce::String (juce::File::getSeparatorString());
-    const auto pathInBank = file.getFullPathName().substring (bankFolder.getFullPathName().length());
-    return (separator + pathInBank).contains (separator + ".");
-}
 } // namespace
 
 bool PresetFilter::passes (const Preset& preset) const
@@ -65,20 +57,22 @@ void PresetScanner::update (const juce::File& bankFolder, bool searchSubfolders)
 
     const auto settledBefore = juce::Time::getCurrentTime() - juce::RelativeTime (fileTimeResolutionSeconds);
 
-    for (const auto& entry : juce::RangedDirectoryIterator (bankFolder, searchSubfolders, "*", juce::File::findFiles,
-                                                            juce::File::FollowSymlinks::noCycles))
-    {
-        const auto file = entry.getFile();
-        const Stamp stamp { entry.getFileSize(), entry.getModificationTime(), entry.getCreationTime() };
+    // A walk cut short lists what it found: a bank is browsed, not copied.
+    std::ignore = paths::walkFiles (
+        bankFolder, { .maximumDepth = searchSubfolders ? paths::FolderWalk::allTheWay : 0 },
+        [&] (const juce::DirectoryEntry& entry)
+        {
+            const auto file = entry.getFile();
+            const Stamp stamp { entry.getFileSize(), entry.getModificationTime(), entry.getCreationTime() };
 
-        if (auto known = previous.extract (file.getFullPathName()); known && known.mapped().stamp == stamp)
-            knownByPath.insert (std::move (known));
-        else if (file.hasFileExtension (presetFormat::fileExtension) && ! isHidden (file, bankFolder))
-            knownByPath[file.getFullPathName()] = {
-                { file, file.getFileNameWithoutExtension(), readPresetHeader (file) },
-                file.getFileName(),
-                stamp.modified < settledBefore ? std::optional (stamp) : std::nullopt
-            };
-    }
+            if (auto known = previous.extract (file.getFullPathName()); known && known.mapped().stamp == stamp)
+                knownByPath.insert (std::move (known));
+            else if (file.hasFileExtension (presetFormat::fileExtension) && ! file.getFileName().startsWithChar ('.'))
+                knownByPath[file.getFullPathName()] = {
+                    { file, file.getFileNameWithoutExtension(), readPresetHeader (file) },
+                    file.getFileName(),
+                    stamp.modified < settledBefore ? std::optional (stamp) : std::nullopt
+                };
+        });
 }
 } // namespace library

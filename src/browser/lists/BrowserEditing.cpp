@@ -1,5 +1,6 @@
 #include "browser/lists/Browser.h"
 #include "browser/lists/PresetColumns.h"
+#include "core/Platform.h"
 
 namespace
 {
@@ -160,9 +161,26 @@ void Browser::finishEdit (const library::AttributeEdit& edit, const library::Bat
 
 void Browser::confirmDeletePreset (const library::Preset& preset, bool withIRs)
 {
-    const auto responses = withIRs ? preset.findIRs() : juce::Array<File>();
+    const auto responses = withIRs ? library::findResponses (preset, bankFolder) : library::PresetResponses();
+    auto question = "Are you sure you want to delete \"" + preset.name + "\""
+                    + (responses.inBank.isEmpty() ? "?" : " and its IRs?");
 
-    dialogs.ask (
-        deleteTitle, "Are you sure you want to delete \"" + preset.name + "\"" + (withIRs ? " and its IRs?" : "?"),
-        [this, file = preset.file, responses] { NullCheckedInvocation::invoke (onDeletePreset, file, responses); });
+    const auto list = [&question] (const String& heading, const juce::Array<File>& files, const auto& describe)
+    {
+        if (! files.isEmpty())
+            question << "\n\n" << heading;
+
+        for (const auto& file : files)
+            question << "\n" << describe (file);
+    };
+
+    const auto bank = platform::getRealPath (bankFolder);
+    list ("These go to the trash with it:", responses.inBank,
+          [&] (const File& file) { return platform::getRealPath (file).getRelativePathFrom (bank); });
+    list ("These are not in the Bank, and stay where they are:", responses.elsewhere,
+          [] (const File& file) { return file.getFullPathName(); });
+
+    dialogs.ask (deleteTitle, question,
+                 [this, file = preset.file, inBank = responses.inBank]
+                 { NullCheckedInvocation::invoke (onDeletePreset, file, inBank); });
 }

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "editor/Vyrmoth2ProcessorEditor.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "processor/loading/ResponseChoice.h"
 #include "services/BuildSettings.h"
 #include "services/GlobalSettings.h"
 
@@ -129,7 +130,11 @@ void OptionsMenu::openLoadChooser (int slot)
     dialogs.chooseFile ({ .title = "Load Impulse Response in Slot " + juce::String (slot + 1),
                           .start = firstSlotFile == juce::File() ? juce::File() : firstSlotFile.getParentDirectory(),
                           .patterns = paths::getChooserPatterns (chooserExtensions) },
-                        [this, slot] (const juce::File& file) { processor.setIRFile (slot, file.getFullPathName()); });
+                        [this, slot] (const juce::File& file)
+                        {
+                            if (isLoadableOrSayWhy (file, dialogs))
+                                processor.setIRFile (slot, file.getFullPathName());
+                        });
 }
 
 void OptionsMenu::storeMakerSwitch (const char* key, bool isOn)

@@ -82,7 +82,8 @@ void SlotView::refresh()
     showState (*phaseButton, getShaping().phaseInvert->get());
     showState (*reverseButton, getShaping().reverse->get());
 
-    if (processor.requestedIrPath[(size_t) slot].load() != captionedPath)
+    // A new path, or a load that has failed, may come without word from the engine.
+    if (processor.getSlotCaption (slot) != caption.getText())
         updateCaption();
 
     updateFadeCurves();
@@ -100,7 +101,6 @@ void SlotView::updateWaveform()
 
 void SlotView::updateCaption()
 {
-    captionedPath = processor.requestedIrPath[(size_t) slot].load();
     caption.setText (processor.getSlotCaption (slot), juce::dontSendNotification);
     caption.setTooltip (caption.getText());
 }

@@ -40,5 +40,4 @@ private:
     VortanLabel& caption;
     EQWrapperEditor& equaliser;
     juce::Button *previewButton = nullptr, *phaseButton = nullptr, *reverseButton = nullptr;
-    juce::String captionedPath;
 };

@@ -195,14 +195,15 @@ const SlotParameters& Export::getSlotParameters() const
     return processor.parameters.slots[(size_t) getSlot()];
 }
 
-int Export::getPreparedLength() const
+/** The fields count in the samples of the response as it was loaded, which "Start" and "End" cut. */
+int Export::getLoadedLength() const
 {
-    return processor.engines[(size_t) getSlot()].getPreparedLength();
+    return processor.engines[(size_t) getSlot()].getPreparedIR()->origin.loadedLength;
 }
 
 int Export::getSampleAt (const juce::AudioProcessorParameter& fraction) const
 {
-    return (int) (fraction.getValue() * (float) getPreparedLength());
+    return (int) (fraction.getValue() * (float) getLoadedLength());
 }
 
 void Export::refreshSlot()
@@ -214,7 +215,7 @@ void Export::refreshSlot()
         showNumber (startField, getSampleAt (*getSlotParameters().start));
         showNumber (endField, getSampleAt (*getSlotParameters().end));
     }
-    else if (const auto length = getPreparedLength(); length > 0)
+    else if (const auto length = getLoadedLength(); length > 0)
     {
         // Not for an empty slot, or a reload would wipe the user's numbers.
         for (auto* field : { &startField, &endField })

@@ -42,7 +42,7 @@ private:
     void refreshSlot();
     int getSlot() const;
     const SlotParameters& getSlotParameters() const;
-    int getPreparedLength() const;
+    int getLoadedLength() const;
     int getSampleAt (const juce::AudioProcessorParameter& fraction) const;
 
     void setFile (const juce::File&);

@@ -24,11 +24,11 @@ std::span<float> samplesOf (Audio& audio, int channel)
 
 void copyResponse (Audio& audio, const ExportJob& job)
 {
-    const auto& source = job.response->samples;
-    const juce::Range whole { 0, source.getNumSamples() };
-    const auto kept = job.settings.overrideStartEnd
-                          ? juce::Range<int>::between (whole.clipValue (job.start), whole.clipValue (job.end))
-                          : whole;
+    const auto& response = *job.response;
+    const auto& source = response.samples;
+    const auto kept = job.settings.overrideStartEnd ? juce::Range<int>::between (response.findPosition (job.start),
+                                                                                 response.findPosition (job.end))
+                                                    : juce::Range { 0, source.getNumSamples() };
 
     audio.setSize (source.getNumChannels(), kept.getLength());
 

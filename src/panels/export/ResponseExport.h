@@ -13,7 +13,7 @@ struct ExportJob
 
     std::shared_ptr<const vortan::PreparedResponse> response;
     ExportSettings settings; ///< Its file is the target, as it stands.
-    int start = 0, end = 0;  ///< Samples of the response, in either order; used with overrideStartEnd.
+    int start = 0, end = 0;  ///< Positions in the response as it was loaded, in either order; for overrideStartEnd.
 };
 
 /** Crops, trims, compensates, clips, resamples and normalises a copy of the response, and writes it.

@@ -1,6 +1,7 @@
 #include "panels/routing/ConvolutionModeGrahpic.h"
 
 #include "core/Gesture.h"
+#include "core/VortanParameterBool.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
 
@@ -232,7 +233,7 @@ void ConvolutionModeGrahpic::Box::setParameter (juce::RangedAudioParameter* swit
 
 void ConvolutionModeGrahpic::Box::updateState (bool isCurrent)
 {
-    const auto isActive = parameter == nullptr || parameter->getValue() > 0.5f;
+    const auto isActive = parameter == nullptr || vortan::VortanParameterBool::isOn (parameter->getValue());
 
     if (isActive == active && isCurrent == current)
         return;
@@ -266,5 +267,5 @@ void ConvolutionModeGrahpic::Box::paint (juce::Graphics& g)
 void ConvolutionModeGrahpic::Box::mouseDown (const juce::MouseEvent&)
 {
     if (parameter != nullptr)
-        vortan::setValueAsGesture (*parameter, parameter->getValue() > 0.5f ? 0.0f : 1.0f);
+        vortan::setValueAsGesture (*parameter, vortan::VortanParameterBool::isOn (parameter->getValue()) ? 0.0f : 1.0f);
 }

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/Platform.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "processor/loading/ResponseChoice.h"
 #include "widgets/Fonts.h"
 
 #include <utility>
@@ -83,7 +84,14 @@ void WaveformWindow::filesDropped (const juce::StringArray& files, int, int)
 {
     labels.setHint ({});
 
-    if (const auto accepted = acceptedAmong (files); ! accepted.isEmpty())
+    // A file that cannot be loaded is refused here, or the slot would lose what it has for nothing.
+    juce::StringArray accepted;
+
+    for (const auto& path : acceptedAmong (files))
+        if (isLoadableOrSayWhy (paths::resolve (path), dialogs))
+            accepted.add (path);
+
+    if (! accepted.isEmpty())
     {
         droppedFiles = { accepted[0], accepted[1] };
         sendChangeMessage();

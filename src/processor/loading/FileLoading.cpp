@@ -39,28 +39,36 @@ void Vyrmoth2AudioProcessor::loadSlotImpulseResponse (int slot, bool force)
         return;
 
     const auto file = paths::resolve (path);
-    auto content = readImpulseResponseFile (file);
+    const auto read = readImpulseResponse (file);
+    const auto& content = read.content;
     const auto isTrueStereoSet = content && content->samples.getNumChannels() == trueStereoChannels;
+    loading->readProblems[slot] = read.problem;
 
     if (isTrueStereoSet && loadTrueStereoSet (slot, path, *content))
         return;
 
-    const auto isLoaded = content && ! isTrueStereoSet && loadEngine (slot, *content);
-
-    if (! isLoaded)
+    // An engine keeps a response that it cannot prepare, and tries again when the shaping changes.
+    if (content && ! isTrueStereoSet)
+        loadEngine (slot, *content);
+    else
         engines[slot].stop();
 
-    // A missing file may come back, and keeps its place in the project. An unreadable one does not.
-    const auto isUnreadable = ! isLoaded && file.existsAsFile();
     requests.lock();
 
     if (loadedIrPath[slot].load() != path || requestedIrPath[slot].load() != path)
         return;
 
-    if (isUnreadable)
+    // Only a file that no reader accepts leaves the project. One that cannot be read now is tried again later: by the
+    // timer while no audio runs, and as soon as the file changes.
+    if (read.problem == ResponseFileProblem::notAResponse)
     {
         requestedIrPath[slot].store ({});
         loadedIrPath[slot].store ({});
+    }
+    else if (read.problem == ResponseFileProblem::unreadable || read.problem == ResponseFileProblem::outOfMemory)
+    {
+        loadedIrPath[slot].store ({});
+        loading->retries[slot].fail (file);
     }
 
     if (slot == 0 && loading->slotsArePaired)

@@ -27,6 +27,13 @@ public:
         fadeInRamp.end();
     }
 
+    /** Goes silent at once, for when nothing is being heard. */
+    void close() noexcept
+    {
+        fadeOut();
+        fadeOutRamp.end();
+    }
+
     bool isFinished() const noexcept { return (falling ? fadeOutRamp : fadeInRamp).isFinished(); }
 
     void apply (juce::AudioBuffer<float>& buffer, int numSamples) noexcept { getRamp().apply (buffer, numSamples); }

@@ -28,6 +28,14 @@ void Vyrmoth2AudioProcessor::restoreIRFiles (const PerSlot<juce::String>& stored
         requestLoad (slot, storedPaths[slot]);
 }
 
+/** Asks again for a file that could not be read, once it has changed. Message thread. */
+void Vyrmoth2AudioProcessor::retryUnreadableFiles()
+{
+    for (int slot = 0; slot < numSlots; ++slot)
+        if (loading->retries[slot].isDue())
+            reloadIRFile (slot);
+}
+
 void Vyrmoth2AudioProcessor::reloadIRFile (int slot)
 {
     const std::scoped_lock lock (loading->requestLock);
@@ -53,6 +61,8 @@ void Vyrmoth2AudioProcessor::requestLoad (int slot, const juce::String& path)
         loading->secondHalf.reset();
     }
 
+    loading->retries[slot].forget();
+    loading->readProblems[slot] = ResponseFileProblem::none;
     loadedIrPath[slot].store ({});
     requestedIrPath[slot].store (path);
     slotLoadState[slot] = SlotLoadState::requested;

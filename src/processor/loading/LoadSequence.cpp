@@ -38,7 +38,8 @@ SlotLoadState Vyrmoth2AudioProcessor::takeLoadStep (int slot, SlotLoadState stat
 
     auto& fade = loading->fades[slot];
     auto& loader = loading->loaderThreads[slot];
-    const auto isAtRest = [&] { return ! loader.isThreadRunning() && ! engines[slot].isBusy(); };
+    const auto isAtRest = [&]
+    { return ! loader.isThreadRunning() && ! loading->idleLoadRunning[slot] && ! engines[slot].isBusy(); };
 
     switch (state)
     {
@@ -72,8 +73,8 @@ SlotLoadState Vyrmoth2AudioProcessor::takeLoadStep (int slot, SlotLoadState stat
             if (! isAtRest() || isWaitingForOtherSlot (slot))
                 break;
 
-            // A load that has just ended may have chosen another mode, which must not change in mid-fade.
-            if (audioPath->mode != parameters.getConvolutionMode())
+            // A load that has just ended may have chosen another mode, whose crossfade the slot waits out.
+            if (audioPath->modeFade.getMode() != parameters.getConvolutionMode() || audioPath->modeFade.isFading())
                 break;
 
             fade.fadeIn();
@@ -110,7 +111,7 @@ bool Vyrmoth2AudioProcessor::isWaitingForOtherSlot (int slot) const noexcept
 
     const auto state = slotLoadState[other].load();
     const auto hasLoadAhead = state >= SlotLoadState::requested && state < SlotLoadState::loadingFile;
-    return hasLoadAhead || loading->loaderThreads[other].isThreadRunning();
+    return hasLoadAhead || loading->loaderThreads[other].isThreadRunning() || loading->idleLoadRunning[other];
 }
 
 /** Loads at once and without fades, so that the first block to come is heard in full. The caller holds the callback
@@ -137,4 +138,64 @@ void Vyrmoth2AudioProcessor::loadWhileSilent (bool force)
     if (slotLoadState[0] == SlotLoadState::requested)
         for (int slot = 0; slot < numSlots; ++slot)
             loadSlot (slot, false);
+}
+
+/** The timer's load, while no blocks arrive. The file is read and prepared outside the callback lock, so that a block
+    that arrives meanwhile does not wait for it: the slot is silent until the load ends, and then fades in.
+*/
+void Vyrmoth2AudioProcessor::loadWhileIdle()
+{
+    // Slot 2 may hand a four-channel file over to slot 1.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (int slot = 0; slot < numSlots; ++slot)
+        {
+            if (! takeOverIdleLoad (slot))
+                continue;
+
+            const auto startMs = nowMs();
+            loadSlotImpulseResponse (slot, false);
+            finishIdleLoad (slot, startMs);
+        }
+    }
+}
+
+/** Claims a slot that has a load ahead of it, and silences it in case a block comes. */
+bool Vyrmoth2AudioProcessor::takeOverIdleLoad (int slot)
+{
+    const juce::ScopedLock lock (getCallbackLock());
+
+    // Once blocks arrive again, they take the steps.
+    const auto blockHasCome = idleTicks >= 0;
+
+    if (blockHasCome || loading->loaderThreads[slot].isThreadRunning())
+        return false;
+
+    auto state = slotLoadState[slot].load();
+
+    if (state == SlotLoadState::idle && loadedIrPath[slot].load() == requestedIrPath[slot].load())
+        return false;
+
+    loading->idleLoadRunning[slot] = true;
+    loading->idleLoadStartBlock[slot] = audioPath->blockCount;
+    loading->fades[slot].close();
+    slotLoadState[slot].compare_exchange_strong (state, SlotLoadState::loadingFile);
+    return true;
+}
+
+/** When no block came, the slot sounds in full from the next one. Otherwise the audio thread fades it in. */
+void Vyrmoth2AudioProcessor::finishIdleLoad (int slot, double startMs)
+{
+    const juce::ScopedLock lock (getCallbackLock());
+    loading->idleLoadRunning[slot] = false;
+
+    auto state = SlotLoadState::loadingFile;
+
+    if (audioPath->blockCount == loading->idleLoadStartBlock[slot]
+        && slotLoadState[slot].compare_exchange_strong (state, SlotLoadState::idle))
+    {
+        loading->fades[slot].open();
+        audioPath->modeFade.jumpTo (parameters.getConvolutionMode()); // which a four-channel file may have chosen
+        loadDurationMs[slot] = nowMs() - startMs;
+    }
 }

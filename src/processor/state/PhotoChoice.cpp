@@ -19,5 +19,16 @@ juce::String Vyrmoth2AudioProcessor::findPhotoForIR (const juce::File& irFile, b
 void Vyrmoth2AudioProcessor::updatePhotoFile()
 {
     if (settings.searchForPhotos)
-        photoFile.store (findPhotoForIR (paths::resolve (requestedIrPath[0].load()), true));
+        photoFinder.find (paths::resolve (requestedIrPath[0].load()), photoFile.load());
+}
+
+/** Unless the picture has been chosen otherwise meanwhile. */
+void Vyrmoth2AudioProcessor::takeFoundPhoto (const juce::String& pathWhenAsked, const juce::String& photo)
+{
+    photoFile.update (
+        [&] (juce::String& path)
+        {
+            if (path == pathWhenAsked)
+                path = photo;
+        });
 }

@@ -93,9 +93,6 @@ auto Vyrmoth2AudioProcessor::prepareState (const juce::XmlElement& state, StateS
     if (isFromFile)
         prepared.photo = paths::resolve (prepared.photo, presetFolder).getFullPathName();
 
-    if (prepared.photo.isEmpty())
-        prepared.photo = findPhotoForIR (paths::resolve (prepared.responses[0].path), true);
-
     prepared.irInEditor = juce::jlimit (0, numSlots - 1, state.getIntAttribute (presetFormat::currentIrInEditor));
     prepared.room = parseRoomTree (decodeBase64Text (state.getStringAttribute (presetFormat::room)));
 
@@ -140,6 +137,10 @@ void Vyrmoth2AudioProcessor::takeOverState (const PreparedState& state)
 /** Outside the callback lock: a host may answer a change by waiting for its audio thread. */
 void Vyrmoth2AudioProcessor::announceState (const PreparedState& state)
 {
+    // Without a picture of its own, the state gets that of its response, once found.
+    if (state.photo.isEmpty() && settings.searchForPhotos)
+        photoFinder.find (paths::resolve (state.responses[0].path), state.photo);
+
     for (const auto& [parameter, value] : state.values)
     {
         const vortan::Gesture gesture (*parameter);

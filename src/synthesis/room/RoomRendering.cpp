@@ -21,7 +21,9 @@ void addLateTail (juce::AudioBuffer<float>& response, double sampleRate, const B
         reverberator.process (response, start);
 }
 
-/** Turns pressure and direction into left and right. */
+/** Turns pressure and its component towards the right wall into left and right. Neither channel ever takes a sound in
+    the opposite polarity: one from straight across the room is silent in the far channel.
+*/
 void foldToStereo (juce::AudioBuffer<float>& response) noexcept
 {
     auto* left = response.getWritePointer (0);
@@ -29,9 +31,9 @@ void foldToStereo (juce::AudioBuffer<float>& response) noexcept
 
     for (int i = 0; i < response.getNumSamples(); ++i)
     {
-        const auto pressure = left[i], direction = right[i];
-        left[i] = 0.5f * (pressure + direction);
-        right[i] = 0.5f * (pressure - direction);
+        const auto pressure = left[i], towardsRight = right[i];
+        left[i] = 0.5f * (pressure - towardsRight);
+        right[i] = 0.5f * (pressure + towardsRight);
     }
 }
 

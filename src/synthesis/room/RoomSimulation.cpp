@@ -2,8 +2,6 @@
 
 #include "synthesis/room/BandSplitter.h"
 
-#include <numbers>
-
 namespace
 {
 constexpr double speedOfSound = 343.0;   // m/s
@@ -60,7 +58,7 @@ juce::AudioBuffer<float> RoomSimulation::computeEarlyResponse() const
 
     for (const auto& image : images)
     {
-        const auto [distance, directionY, delay] = locate (image);
+        const auto [distance, towardsRight, delay] = locate (image);
         const auto pulse = createPulse (image, distance);
         const auto gain = getDistanceGain (distance);
 
@@ -70,7 +68,7 @@ juce::AudioBuffer<float> RoomSimulation::computeEarlyResponse() const
         response.addFrom (0, delay, pulse.data(), length, gain);
 
         if (room.spatialMode)
-            response.addFrom (1, delay, pulse.data(), length, gain * std::numbers::sqrt3_v<float> * directionY);
+            response.addFrom (1, delay, pulse.data(), length, gain * towardsRight);
     }
 
     return response;
@@ -107,8 +105,9 @@ RoomSimulation::Arrival RoomSimulation::locate (const ImageSourceEntry& image) c
     const auto [x, y, z] = fromListener;
     const auto distance = std::sqrt (x * x + y * y + z * z);
 
+    // The image lies in the direction from which its sound arrives.
     return { .distance = distance,
-             .directionY = distance > 0.0f ? -getParitySign (image.offset[1]) * y / distance : 0.0f,
+             .towardsRight = distance > 0.0f ? z / distance : 0.0f,
              .delay = static_cast<int> (distance * (room.sampleRate / speedOfSound)) };
 }
 

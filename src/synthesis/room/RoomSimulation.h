@@ -13,8 +13,9 @@ public:
 
     /** The direct sound and the early reflections, timed from the moment at which the source sounds.
 
-        Channel 0 is the pressure at the listener. In spatial mode channel 1 is the first-order spherical harmonic
-        of the y axis: the only one of the three that the fold to stereo uses.
+        Channel 0 is the pressure at the listener. In spatial mode channel 1 is its first-order component along z,
+        the axis from the left wall to the right, at the pressure's own scale: the fold to stereo turns the two into
+        a pair of cardioids that face the side walls.
     */
     juce::AudioBuffer<float> computeEarlyResponse() const;
 
@@ -28,9 +29,9 @@ private:
     /** How the sound of one image reaches the listener. */
     struct Arrival
     {
-        float distance = 0.0f;   ///< In metres.
-        float directionY = 0.0f; ///< From -1 to 1, mirrored back into the real room.
-        int delay = 0;           ///< In samples.
+        float distance = 0.0f;     ///< In metres.
+        float towardsRight = 0.0f; ///< The cosine of the angle between z and the direction that the sound comes from.
+        int delay = 0;             ///< In samples.
     };
 
     Arrival locate (const ImageSourceEntry&) const noexcept;

@@ -173,6 +173,32 @@ TEST_F (ExportPage, FieldsFollowTheSlotUnlessOverridden)
     EXPECT_EQ (endField().getText(), "4000");
 }
 
+TEST_F (ExportPage, FieldsCountInTheLoadedResponseWhichTheSlotHasCutAlready)
+{
+    // A file at another rate than the host's, whose end the slot cuts off.
+    rig.set ("End 1", 0.86f);
+    processor.setIRFile (0, test::writeAudio ("44k.wav", test::decayingNoise (2, 44100, 4), 44100.0).getFullPathName());
+    rig.settle();
+
+    const auto held = processor.engines[0].getPreparedIR();
+    ASSERT_EQ (held->samples.getNumSamples(), 41280) << "0.86 of a second at 48 kHz";
+    EXPECT_TRUE (waitForEnd ("37926"));
+    test::saveSnapshot (*page, "export-fields", 1.0f);
+
+    click ("Override Start and End");
+    exportNow();
+    EXPECT_EQ (readWav (target).getNumSamples(), 41280) << "all of what the slot holds";
+
+    user.replaceText (endField(), "44100");
+    user.replaceText (test::find<juce::TextEditor> (*page, "Sample Start:"), "22050");
+    exportNow();
+    EXPECT_EQ (readWav (target.getSiblingFile ("Hall (2).wav")).getNumSamples(), 41280 - 24000)
+        << "from half a second at 48 kHz to the end";
+
+    click ("Reset Sample End");
+    EXPECT_EQ (endField().getText(), "37926");
+}
+
 TEST_F (ExportPage, ChooserSetsThePath)
 {
     click (". . .");

@@ -9,8 +9,9 @@ using test::Audio;
 
 ExportJob makeJob (Audio samples, double sampleRate = 48000.0, double gainFactor = 1.0)
 {
-    ExportJob job { std::make_shared<vortan::PreparedResponse> (
-        vortan::PreparedResponse { std::move (samples), sampleRate, gainFactor }) };
+    const auto length = samples.getNumSamples();
+    ExportJob job { std::make_shared<vortan::PreparedResponse> (vortan::PreparedResponse {
+        std::move (samples), sampleRate, gainFactor, { .loadedLength = length, .window = { 0, length } } }) };
     job.settings.file = test::file ("out/IR.wav");
     job.settings.bitRate = 32;
     return job;
@@ -83,14 +84,13 @@ TEST_P (ExportedFile, ReadsBackInSox)
     const auto numFrames = (size_t) std::ceil (length * rate / hostRate);
     ASSERT_EQ (decoded.size(), 2 * numFrames);
 
-    // The interpolator is two of the host's samples late, and takes a few to get going.
-    const auto delay = rate == hostRate ? 0.0 : 2.0 / hostRate;
+    // The interpolator reads silence before the tone's first sample and after its last.
+    const auto lastWhole = (size_t) ((length - 3) * rate / hostRate);
     double worstError = 0.0;
 
-    for (size_t frame = 20; frame < numFrames; ++frame)
+    for (size_t frame = 20; frame < lastWhole; ++frame)
     {
-        const auto expected =
-            0.5 * std::sin (juce::MathConstants<double>::twoPi * hertz * ((double) frame / rate - delay));
+        const auto expected = 0.5 * std::sin (juce::MathConstants<double>::twoPi * hertz * (double) frame / rate);
         worstError = std::max ({ worstError, std::abs (decoded[2 * frame] - expected),
                                  std::abs (decoded[2 * frame + 1] + 0.5 * expected) });
     }
@@ -144,6 +144,23 @@ TEST (ResponseExport, OptionsShapeTheSamples)
         for (size_t i = 0; i < expected.size(); ++i)
             EXPECT_NEAR (exported.getSample (0, (int) i), expected[i], 1e-5f);
     }
+}
+
+TEST (ResponseExport, ResamplingKeepsTheFirstAndTheLastSampleInPlace)
+{
+    Audio impulses (1, 1001);
+    impulses.clear();
+    impulses.setSample (0, 0, 1.0f);
+    impulses.setSample (0, 1000, -0.5f);
+
+    auto job = makeJob (impulses);
+    job.settings.sampleRate = 96000.0;
+    const auto exported = exportAndRead (job);
+
+    ASSERT_EQ (exported.getNumSamples(), 2002);
+    EXPECT_FLOAT_EQ (exported.getSample (0, 0), 1.0f);
+    EXPECT_FLOAT_EQ (exported.getSample (0, 2000), -0.5f);
+    EXPECT_NEAR (exported.getMagnitude (0, 6, 1990), 0.0f, 1.0e-6f) << "the impulses ring only next to themselves";
 }
 
 TEST (ResponseExport, TrimKeepsEverythingUpToTheLastAudibleSampleOfEitherChannel)

@@ -14,7 +14,6 @@ juce::Image decode (const juce::MemoryBlock& data)
 {
     return decodePicture ({ static_cast<const uint8_t*> (data.getData()), data.getSize() });
 }
-} // namespace
 
 TEST (PictureDecoding, ReadsEveryKindOfPngAndJpeg)
 {
@@ -59,6 +58,47 @@ TEST (PictureDecoding, RefusesAbsurdDimensions)
     EXPECT_TRUE (decode (picture).isNull());
 
     EXPECT_TRUE (decode (png (20'000)).isNull());
+}
+
+juce::MemoryBlock repeated (const juce::MemoryBlock& block, int times)
+{
+    juce::MemoryOutputStream out;
+
+    for (int i = 0; i < times; ++i)
+        out << block;
+
+    return out.getMemoryBlock();
+}
+} // namespace
+
+TEST (EmbeddedPicture, AHugeOrDamagedPictureCostsLittleTimeAndEndsTheSearch)
+{
+    // Each of these decodes for some time before it fails.
+    const auto truncated = riffChunk ("pict", blankPng (4000, 4000, 64));
+    const auto oversized = riffChunk ("pict", blankPng (6324, 6324, 64));
+
+    const struct
+    {
+        const char* what;
+        juce::MemoryBlock wav;
+        int width;
+    } cases[] {
+        { "32 damaged pictures", wavWith ({ repeated (truncated, 32) }), 0 },
+        { "32 oversized ones", wavWith ({ repeated (oversized, 32) }), 0 },
+        { "a huge picture", wavWith ({ riffChunk ("pict", blankPng (16384, 2441, 0)) }), 0 },
+        { "a large deep one", wavWith ({ riffChunk ("pict", blankPng (4096, 4096, 0, 16)) }), 0 },
+        { "a good one after a damaged one", wavWith ({ truncated, riffChunk ("pict", png (20)) }), 0 },
+        { "a large one", wavWith ({ riffChunk ("pict", blankPng (2048, 2048, 0)) }), 2048 },
+    };
+
+    for (const auto& [what, wav, width] : cases)
+    {
+        juce::MemoryInputStream in (wav, false);
+        const auto startMs = juce::Time::getMillisecondCounterHiRes();
+        EXPECT_EQ (extractImageFromWav (in).getWidth(), width) << what;
+        const auto elapsedMs = juce::Time::getMillisecondCounterHiRes() - startMs;
+        EXPECT_LT (elapsedMs, 2000.0) << what;
+    }
 }
 
 TEST (EmbeddedPicture, IsTheFirstUsableOneOutsideTheAudio)

@@ -1,3 +1,4 @@
+#include "services/GlobalSettings.h"
 #include "support/DialogAnswers.h"
 #include "support/Pictures.h"
 #include "support/RiffChunks.h"
@@ -191,10 +192,28 @@ TEST (Presets, BringTheirPhotoOrHaveOneSearchedFor)
     {
         rig.processor.settings.searchForPhotos = search;
         loadPreset (rig, presetText (attributes));
+        ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.isFindingPhoto(); }));
         EXPECT_EQ (rig.processor.photoFile.load(), photo.getFullPathName()) << attributes;
     }
 
     EXPECT_EQ (rig.processor.shownPhotoPath.load(), "");
+}
+
+TEST (Presets, DoNotWaitForThePictureOfTheirResponse)
+{
+    const auto response = writeResponse ("Bank/Slow.wav");
+    ASSERT_TRUE (appendToWav (juce::File (response), riffChunk ("pict", blankPng (2048, 2048, 0))));
+
+    Rig rig;
+    rig.processor.settings.searchForPhotos = true;
+    const auto startMs = juce::Time::getMillisecondCounterHiRes();
+    std::jthread ([&] { setState (rig.processor, toStateBytes (presetText ("WaveFile=\"" + response + "\""))); })
+        .join();
+
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - startMs, 100.0) << "the picture takes longer";
+    ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.isFindingPhoto(); }));
+    EXPECT_EQ (rig.processor.photoFile.load(),
+               GlobalSettings::getTempFolder().getChildFile ("VyrExtractedImage.jpg").getFullPathName());
 }
 
 TEST (Presets, TheStartupFileSetsTheValuesAndTheDefaults)

@@ -14,6 +14,7 @@ namespace
 constexpr juce::int64 maxScannedBytes = 32 << 20;
 constexpr size_t maxPictureBytes = 8 << 20;
 constexpr int maxAttemptsInChunk = 16, maxAttemptsInFile = 32;
+constexpr double searchBudgetMs = 1500.0;
 
 /** The data from the signature's first occurrence on. A text search does this many times faster than std::search. */
 Bytes skipTo (Bytes signature, Bytes data)
@@ -50,12 +51,16 @@ private:
 
     juce::Image searchChunks (juce::int64 start, juce::int64 end, juce::Image (PictureSearch::*search) (const Chunk&))
     {
-        for (auto chunk = readChunk (start, end); chunk; chunk = readChunk (chunk->getPaddedEnd(), end))
+        for (auto chunk = readChunk (start, end); chunk && ! hasGivenUp();
+             chunk = readChunk (chunk->getPaddedEnd(), end))
             if (const auto image = (this->*search) (*chunk); image.isValid())
                 return image;
 
         return {};
     }
+
+    /** A file that holds one broken or oversized picture may hold many, each of which would take as long. */
+    bool hasGivenUp() const { return foundBrokenPicture || juce::Time::getMillisecondCounterHiRes() > deadline; }
 
     juce::Image searchTopLevelChunk (const Chunk& chunk)
     {
@@ -80,16 +85,21 @@ private:
 
         for (const auto signature : { Bytes (pictureData::pngSignature), Bytes (pictureData::jpegSignature) })
         {
-            for (Bytes rest (body); numAttempts < attemptLimit; ++numAttempts, rest = rest.subspan (1))
+            for (Bytes rest (body); numAttempts < attemptLimit && ! hasGivenUp();
+                 ++numAttempts, rest = rest.subspan (1))
             {
                 rest = skipTo (signature, rest);
 
                 if (rest.empty())
                     break;
 
-                if (const auto image = decodePicture (rest.first (std::min (rest.size(), maxPictureBytes)));
-                    image.isValid())
+                const auto [image, isPicture] =
+                    decodePicture (rest.first (std::min (rest.size(), maxPictureBytes)), deadline);
+
+                if (image.isValid())
                     return image;
+
+                foundBrokenPicture = isPicture;
             }
         }
 
@@ -98,6 +108,8 @@ private:
 
     juce::BufferedInputStream in;
     int numAttempts = 0;
+    bool foundBrokenPicture = false;
+    const double deadline = juce::Time::getMillisecondCounterHiRes() + searchBudgetMs;
 };
 } // namespace
 

@@ -18,10 +18,20 @@ inline bool startsWith (Bytes data, Bytes prefix)
     return data.size() >= prefix.size() && std::ranges::equal (data.first (prefix.size()), prefix);
 }
 
-/** Admits a full-frame camera's photo, and keeps a few bytes of header from claiming gigabytes. */
+/** Four times as many pixels as the largest window shows, which decode in well under a second; and no header of a few
+    bytes can claim gigabytes.
+*/
+inline constexpr uint32_t maxPixels = 4096 * 4096;
+
 constexpr bool isSaneSize (uint32_t width, uint32_t height)
 {
-    constexpr uint32_t maxSide = 16'384, maxPixels = 40'000'000;
-    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
+    constexpr uint32_t maxSide = 16'384;
+    return width > 0 && height > 0 && width <= maxSide && height <= maxSide && uint64_t { width } * height <= maxPixels;
 }
+
+/** The pixels of a picture of the largest size at 8 bits a channel. Deeper ones must be smaller. */
+inline constexpr uint64_t maxPixelBytes = 4 * uint64_t { maxPixels };
+
+/** A point in time, on the millisecond counter, by which the work on pictures gives up. */
+using Deadline = double;
 } // namespace pictureData

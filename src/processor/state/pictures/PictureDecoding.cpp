@@ -3,13 +3,33 @@
 #include "processor/state/pictures/JpegCheck.h"
 #include "processor/state/pictures/PngRebuild.h"
 
-juce::Image decodePicture (std::span<const uint8_t> data)
+namespace
+{
+/** The signature and the header chunk's length and type. */
+bool hasPngHeader (std::span<const uint8_t> data)
+{
+    constexpr std::array<uint8_t, 8> headerStart { 0, 0, 0, 13, 'I', 'H', 'D', 'R' };
+    return pictureData::startsWith (data, pictureData::pngSignature)
+           && pictureData::startsWith (data.subspan (pictureData::pngSignature.size()), headerStart);
+}
+} // namespace
+
+DecodedPicture decodePicture (std::span<const uint8_t> data, double deadline)
 {
     if (const auto jpeg = findSoundJpeg (data); ! jpeg.empty())
-        return juce::ImageFileFormat::loadFrom (jpeg.data(), jpeg.size());
+        return { juce::ImageFileFormat::loadFrom (jpeg.data(), jpeg.size()), true };
 
-    const auto png = rebuildPng (data);
-    return juce::ImageFileFormat::loadFrom (png.getData(), png.getSize());
+    if (! hasPngHeader (data))
+        return {};
+
+    const auto png = rebuildPng (data, deadline);
+    return { juce::ImageFileFormat::loadFrom (png.getData(), png.getSize()), true };
+}
+
+juce::Image decodePicture (std::span<const uint8_t> data)
+{
+    constexpr double budgetMs = 1000.0;
+    return decodePicture (data, juce::Time::getMillisecondCounterHiRes() + budgetMs).image;
 }
 
 juce::Image loadPicture (const juce::File& file)

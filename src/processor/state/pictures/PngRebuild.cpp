@@ -82,8 +82,9 @@ struct Header
 
     bool isSound() const
     {
-        return pictureData::isSaneSize (width, height) && getBitsPerPixel() > 0 && compression == 0 && filtering == 0
-               && interlacing <= 1;
+        const auto pixelBytes = uint64_t { width } * height * getBitsPerPixel() / 8;
+        return pictureData::isSaneSize (width, height) && getBitsPerPixel() > 0
+               && pixelBytes <= pictureData::maxPixelBytes && compression == 0 && filtering == 0 && interlacing <= 1;
     }
 
     uint32_t width, height;
@@ -143,8 +144,11 @@ void writeChunk (juce::OutputStream& png, const char* type, Bytes body)
 }
 
 /** Unpacks every row and stores it uncompressed, as pixel chunks. False when a row is missing or damaged. */
-bool writePixels (juce::OutputStream& png, const Header& header, const juce::MemoryBlock& compressed)
+bool writePixels (juce::OutputStream& png, const Header& header, const juce::MemoryBlock& compressed,
+                  pictureData::Deadline deadline)
 {
+    constexpr uint32_t rowsBetweenChecks = 64;
+
     juce::MemoryInputStream source (compressed, false);
     juce::GZIPDecompressorInputStream rows (source);
     juce::MemoryOutputStream stored;
@@ -168,6 +172,9 @@ bool writePixels (juce::OutputStream& png, const Header& header, const juce::Mem
             if (rows.read (row.data(), (int) row.size()) != (int) row.size() || row[0] > lastFilter)
                 return false;
 
+            if (y % rowsBetweenChecks == 0 && juce::Time::getMillisecondCounterHiRes() > deadline)
+                return false;
+
             packer.write (row.data(), row.size());
             writeStored();
         }
@@ -184,7 +191,7 @@ bool isSoundPalette (Bytes palette)
 }
 } // namespace
 
-juce::MemoryBlock rebuildPng (Bytes data)
+juce::MemoryBlock rebuildPng (Bytes data, pictureData::Deadline deadline)
 {
     using pictureData::pngSignature;
 
@@ -213,7 +220,7 @@ juce::MemoryBlock rebuildPng (Bytes data)
     if (! chunks.transparency.empty())
         writeChunk (png, "tRNS", chunks.transparency);
 
-    if (! writePixels (png, header, chunks.pixels))
+    if (! writePixels (png, header, chunks.pixels, deadline))
         return {};
 
     writeChunk (png, "IEND", {});
