@@ -9,8 +9,7 @@ namespace bench
 {
 namespace
 {
-constexpr int turnLength = 1 << 19; ///< Eleven seconds, which fills the history of the longest response.
-constexpr int numTurns = 12;
+constexpr int turnLength = 1 << 19; ///< Eleven seconds.
 
 double getThreadMicroseconds()
 {
@@ -38,7 +37,7 @@ void playTurn (const BlockProcessor& process, int blockSize, float level)
 }
 
 /** Reading a thread's clock costs about as much as a short block, so these turns do not count towards the load. */
-std::vector<double> timeBlocks (const Contender& contender, int blockSize)
+std::vector<double> timeBlocks (const Contender& contender, int blockSize, int numTurns)
 {
     std::vector<double> microseconds;
 
@@ -49,32 +48,40 @@ std::vector<double> timeBlocks (const Contender& contender, int blockSize)
         microseconds.push_back (getThreadMicroseconds() - start);
     };
 
-    for (int turn = 0; turn < numTurns / 3; ++turn)
+    for (int turn = 0; turn < numTurns; ++turn)
         playTurn (timedProcess, blockSize, contender.inputLevel);
 
     return microseconds;
 }
 } // namespace
 
-std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize)
+std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize, int historyLength,
+                                     int numTurns)
 {
     std::vector<std::vector<double>> cpuSeconds (contenders.size());
     std::vector<AudioLoad> loads;
 
+    const auto blockSizeOf = [blockSize] (const Contender& contender)
+    { return contender.blockSize > 0 ? contender.blockSize : blockSize; };
+
     for (const auto& contender : contenders)
-        playTurn (contender.process, blockSize, 1.0f);
+        for (int fed = 0; fed == 0 || fed < historyLength; fed += turnLength)
+            playTurn (contender.process, blockSizeOf (contender), 1.0f);
 
     for (int turn = 0; turn < numTurns; ++turn)
         for (size_t i = 0; i < contenders.size(); ++i)
             cpuSeconds[i].push_back (
-                measure ([&] { playTurn (contenders[i].process, blockSize, contenders[i].inputLevel); }).cpuSeconds);
+                measure ([&]
+                         { playTurn (contenders[i].process, blockSizeOf (contenders[i]), contenders[i].inputLevel); })
+                    .cpuSeconds);
 
     for (size_t i = 0; i < contenders.size(); ++i)
     {
-        const auto blockTimes = timeBlocks (contenders[i], blockSize);
+        const auto blockTimes = timeBlocks (contenders[i], blockSizeOf (contenders[i]), std::max (1, numTurns / 3));
 
         loads.push_back ({ 100.0 * std::ranges::min (cpuSeconds[i]) * sampleRate / turnLength,
-                           percentile (blockTimes, 0.5), percentile (blockTimes, 0.999) });
+                           percentile (blockTimes, 0.5), percentile (blockTimes, 0.99),
+                           percentile (blockTimes, 0.999) });
     }
 
     return loads;

@@ -9,17 +9,20 @@ namespace bench
 {
 namespace
 {
-constexpr int largestPartition = 8192;
+constexpr int juceHeadSize = 8192;
 }
 
-BlockProcessor makeZitaConvolver (const juce::AudioBuffer<float>& ir, int blockSize)
+BlockProcessor makeZitaConvolver (const juce::AudioBuffer<float>& ir, int blockSize, int largestPartition)
 {
     const auto quantum = (uint32_t) blockSize;
     auto samples = ir;
     auto convolver = std::make_shared<Convproc>();
 
     convolver->set_options (Convproc::OPT_VECTOR_MODE);
-    convolver->configure (2, 2, (uint32_t) ir.getNumSamples(), quantum, quantum, largestPartition, 0.0f);
+
+    if (convolver->configure (2, 2, (uint32_t) ir.getNumSamples(), quantum, quantum, (uint32_t) largestPartition, 0.0f)
+        != 0)
+        throw std::runtime_error ("zita-convolver refuses its configuration");
 
     for (const auto channel : { 0u, 1u })
         convolver->impdata_create (channel, channel, 1, samples.getWritePointer ((int) channel), 0, ir.getNumSamples());
@@ -42,7 +45,7 @@ BlockProcessor makeZitaConvolver (const juce::AudioBuffer<float>& ir, int blockS
 BlockProcessor makeJuceConvolver (const juce::AudioBuffer<float>& ir, int blockSize)
 {
     using juce::dsp::Convolution;
-    auto convolver = std::make_shared<Convolution> (Convolution::NonUniform { largestPartition });
+    auto convolver = std::make_shared<Convolution> (Convolution::NonUniform { juceHeadSize });
 
     convolver->loadImpulseResponse (juce::AudioBuffer (ir), sampleRate, Convolution::Stereo::yes, Convolution::Trim::no,
                                     Convolution::Normalise::no);

@@ -29,6 +29,20 @@ target_include_directories(vyrmoth_juce SYSTEM INTERFACE $<TARGET_PROPERTY:vyrmo
 target_compile_options(vyrmoth_juce PRIVATE -w)
 
 if(NOT VYRMOTH_JUCE_DIR)
-    # The packaged JUCE uses the system's codecs; JUCE's own release bundles them.
-    target_link_libraries(vyrmoth_juce INTERFACE FLAC png16 jpeg z)
+    # The packaged JUCE uses the system's codecs; JUCE's own release bundles them. On Windows they are the static
+    # libraries of scripts/windows-libraries.
+    if(WIN32)
+        find_library(VYRMOTH_FLAC_LIBRARY libFLAC.a REQUIRED)
+        find_library(VYRMOTH_PNG_LIBRARY libpng16.a REQUIRED)
+        find_library(VYRMOTH_JPEG_LIBRARY libjpeg.a REQUIRED)
+        find_library(VYRMOTH_ZLIB_LIBRARY libz.a REQUIRED)
+        find_path(VYRMOTH_CODEC_HEADERS jpegint.h REQUIRED)
+
+        target_include_directories(vyrmoth_juce SYSTEM PRIVATE ${VYRMOTH_CODEC_HEADERS})
+        target_compile_definitions(vyrmoth_juce PRIVATE FLAC__NO_DLL)
+        target_link_libraries(vyrmoth_juce INTERFACE
+            ${VYRMOTH_FLAC_LIBRARY} ${VYRMOTH_PNG_LIBRARY} ${VYRMOTH_JPEG_LIBRARY} ${VYRMOTH_ZLIB_LIBRARY})
+    else()
+        target_link_libraries(vyrmoth_juce INTERFACE FLAC png16 jpeg z)
+    endif()
 endif()

@@ -8,6 +8,9 @@ if(MINGW)
     # JUCE's modules have more sections than a plain object file holds, and a host has no MinGW runtime to load.
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wa,-mbig-obj>)
     add_link_options(-static)
+
+    # expat is linked statically here, and its header would otherwise declare its functions as imported from a DLL.
+    add_compile_definitions(XML_STATIC)
 endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)

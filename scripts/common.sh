@@ -42,3 +42,23 @@ with_display() {
         rm "$ready"
         "$@"' with_display "$@"
 }
+
+# with_wine COMMAND...: runs the command with a fresh Wine prefix of its own in WINEPREFIX, and removes it after.
+# Windows programs that the command starts see nothing of the real system's folders, install nothing, and end at
+# once when they crash, with no debugger to wait for.
+with_wine() {
+    local status=0
+    export PATH=/usr/lib/wine:$PATH WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winedbg.exe="
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/vyrmoth-wine.XXXXXX")
+
+    # The tests give each of their processes a shared documents folder of its own, through this variable.
+    DISPLAY= wine64 wineboot --init 2>/dev/null
+    DISPLAY= wine64 reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
+        /v 'Common Documents' /t REG_EXPAND_SZ /d '%VYRMOTH_TEST_DOCUMENTS%' /f >/dev/null
+    wineserver --wait
+
+    "$@" || status=$?
+    wineserver --kill || true
+    rm -rf "$WINEPREFIX"
+    return $status
+}

@@ -17,7 +17,7 @@ picture_packages=(pngquant)
 
 format_packages=(clang-format)
 
-windows_packages=(g++-mingw-w64-x86-64-posix)
+windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev nasm dpkg-dev wine64)
 
 qtractor_packages=(qtractor)
 

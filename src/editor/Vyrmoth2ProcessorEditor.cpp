@@ -4,6 +4,7 @@
 #include "editor/BaseSize.h"
 #include "editor/Vyrmoth2PluginWindow.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
+#include "widgets/Dialogs.h"
 
 namespace
 {
@@ -45,7 +46,11 @@ Vyrmoth2ProcessorEditor::Vyrmoth2ProcessorEditor (Vyrmoth2AudioProcessor& owner)
     resized();
 }
 
-Vyrmoth2ProcessorEditor::~Vyrmoth2ProcessorEditor() = default;
+Vyrmoth2ProcessorEditor::~Vyrmoth2ProcessorEditor()
+{
+    // While everything is whole: closing a dialog may run the message loop.
+    Dialogs::closeAllWithin (*this);
+}
 
 void Vyrmoth2ProcessorEditor::zoomTo (double scale)
 {

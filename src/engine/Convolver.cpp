@@ -4,8 +4,8 @@
 
 namespace vortan
 {
-Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir)
-    : DoubleConvolver (headBlockSize, tailBlockSize, ir), Thread ("ConvolutionBackground")
+Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase)
+    : DoubleConvolver (headBlockSize, tailBlockSize, ir, blockPhase), WakeableThread ("ConvolutionBackground")
 {
     hasThread = hasTail() && platform::startThread (*this, Priority::highest);
 }
@@ -24,21 +24,21 @@ void Convolver::startBackgroundProcessing() noexcept
     }
 
     isComputing = true;
-    notify();
+    wake();
 }
 
 void Convolver::waitForBackgroundProcessing() noexcept
 {
     if (std::exchange (isComputing, false))
-        backgroundDoneEvent.wait();
+        backgroundDone.wait();
 }
 
 void Convolver::run()
 {
-    while (wait (-1) && ! threadShouldExit())
+    while (sleepUntilWoken() && ! threadShouldExit())
     {
         doBackgroundProcessing();
-        backgroundDoneEvent.signal();
+        backgroundDone.signal();
     }
 }
 } // namespace vortan

@@ -53,7 +53,7 @@ public:
 
         engine.preparationLock.unlock();
         --engine.pendingCommands;
-        engine.notify(); // The shaping may have changed meanwhile.
+        engine.wake(); // The shaping may have changed meanwhile.
     }
 
 private:
@@ -63,7 +63,7 @@ private:
 };
 
 //==============================================================================
-ConvolverEngine::ConvolverEngine() : Thread ("ConvolverEngineParameters") {}
+ConvolverEngine::ConvolverEngine() : WakeableThread ("ConvolverEngineParameters") {}
 
 ConvolverEngine::~ConvolverEngine()
 {
@@ -235,7 +235,7 @@ void ConvolverEngine::run()
         if (preparationRequested)
             prepareAgain();
         else if (! isOutOfDate())
-            wait (-1);
+            sleepUntilWoken();
         else if (haveBlocksStopped())
             preparationRequested = true;
     }
@@ -261,6 +261,6 @@ bool ConvolverEngine::haveBlocksStopped()
     const auto blockMs = 1000.0 * std::clamp (hostBlockSize.load(), 0, maxBlockSize) / hostSampleRate;
 
     blockArrived = false;
-    return ! wait (juce::roundToInt (longestPauseMs + 2.0 * blockMs)) && ! blockArrived;
+    return ! sleepUntilWoken (juce::roundToInt (longestPauseMs + 2.0 * blockMs)) && ! blockArrived;
 }
 } // namespace vortan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Guarded.h"
+#include "core/WakeEvent.h"
 #include "engine/LatestValue.h"
 #include "engine/PreparedResponse.h"
 #include "engine/Published.h"
@@ -20,7 +21,7 @@ class ConvolverPair;
     A change of shaping is prepared on the engine's own thread while the slot is faded out, or at once when no blocks
     arrive. A change message follows every new prepared response, and its removal.
 */
-class ConvolverEngine : public juce::ChangeBroadcaster, private juce::Thread
+class ConvolverEngine : public juce::ChangeBroadcaster, private platform::WakeableThread
 {
 public:
     static constexpr int maxResponseLength = PreparedResponse::maxLength;

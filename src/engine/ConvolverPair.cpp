@@ -8,11 +8,28 @@ std::span<const float> getChannel (const juce::AudioBuffer<float>& buffer, int c
 {
     return { buffer.getReadPointer (channel), (size_t) buffer.getNumSamples() };
 }
+
+/** Pairs that are made one after another, as in a session that opens many instances at once, hand their tails over
+    in calls as far apart as can be: each pair starts its tails by the golden ratio further into their blocks.
+*/
+double chooseBlockPhase() noexcept
+{
+    static std::atomic<unsigned> pairsMade { 0 };
+    const auto phase = pairsMade++ * 0.6180339887498949;
+    return phase - std::floor (phase);
+}
 } // namespace
 
 ConvolverPair::ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const juce::AudioBuffer<float>& response)
-    : convolverL (headBlockSize, tailBlockSize, getChannel (response, 0)),
-      convolverR (headBlockSize, tailBlockSize, getChannel (response, response.getNumChannels() - 1)),
+    : ConvolverPair (headBlockSize, tailBlockSize, response, chooseBlockPhase())
+{}
+
+/** The right channel hands over half a tail block after the left, so that a call pays for one at most. */
+ConvolverPair::ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const juce::AudioBuffer<float>& response,
+                              double blockPhase)
+    : convolverL (headBlockSize, tailBlockSize, getChannel (response, 0), blockPhase),
+      convolverR (headBlockSize, tailBlockSize, getChannel (response, response.getNumChannels() - 1),
+                  blockPhase < 0.5 ? blockPhase + 0.5 : blockPhase - 0.5),
       wetL (headBlockSize),
       wetR (headBlockSize)
 {}

@@ -20,6 +20,9 @@ public:
     void reset() noexcept;
 
 private:
+    ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const juce::AudioBuffer<float>& response,
+                   double blockPhase);
+
     void processChunk (float* left, float* right, size_t numSamples, LinearSmoother& blend) noexcept;
 
     Convolver convolverL, convolverR;

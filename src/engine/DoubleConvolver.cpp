@@ -8,33 +8,117 @@ namespace vortan
 {
 namespace
 {
-constexpr float inaudibleLevel = 1.0e-6f;
-
-/** Up to this many partitions cost the head less than the transforms of another stage would. */
-constexpr size_t maxHeadPartitions = 32;
-
+/** Drops the end that lies below the single-precision resolution of the response's own peak, so that a response
+    that decays however deep still nulls against the whole of it.
+*/
 std::span<const float> withoutInaudibleEnd (std::span<const float> ir) noexcept
 {
+    const auto magnitude = [] (float sample) { return std::abs (sample); };
+    const auto peak = ir.empty() ? 0.0f : std::ranges::max (ir, {}, magnitude);
+    const auto resolution = peak * std::numeric_limits<float>::epsilon() / 2.0f;
     auto length = ir.size();
 
-    while (length > 0 && std::abs (ir[length - 1]) < inaudibleLevel)
+    while (length > 0 && magnitude (ir[length - 1]) <= resolution)
         --length;
 
     return ir.first (length);
 }
 
-/** Two stages have the fewest partitions between them when they have equally many. */
-size_t chooseHeadLength (size_t headBlockSize, size_t foregroundLength) noexcept
+/** How many samples at the end of the input are zero. */
+size_t countTrailingSilence (const float* input, size_t numSamples) noexcept
 {
-    if (foregroundLength <= maxHeadPartitions * headBlockSize)
-        return foregroundLength;
+    for (auto i = numSamples; i > 0; --i)
+        if (input[i - 1] != 0.0f)
+            return numSamples - i;
 
-    return std::bit_ceil ((size_t) std::sqrt ((double) headBlockSize * (double) foregroundLength));
+    return numSamples;
+}
+
+/** What a stage costs per sample, in units of what one partition adds: about an eighth of a nanosecond with AVX2. Its
+    two transforms cost dozens of them, more for short blocks, which they fill badly, and for long ones, which fill
+    the caches.
+*/
+double estimateCost (size_t blockSize, size_t length) noexcept
+{
+    const auto block = (double) blockSize;
+    const auto partitions = (double) ((length + blockSize - 1) / blockSize);
+    return 36.0 + 700.0 / block + block / 300.0 + partitions;
+}
+
+/** Where in its first block a stage starts. That block has heard silence before, which changes nothing. */
+size_t getFirstFill (double blockPhase, size_t blockSize) noexcept
+{
+    return std::min ((size_t) (std::clamp (blockPhase, 0.0, 1.0) * (double) blockSize), blockSize - 1);
+}
+
+/** Spreading a block over calls pays from this length on. */
+constexpr size_t minSpreadBlock = 64;
+
+struct Foreground
+{
+    std::vector<size_t> middleBlocks;
+    double cost = 0.0;
+};
+
+/** Chooses the blocks of the stages between the head and the tail, each twice as far into the response as its block
+    is long, for the least cost. Each further stage costs two transforms and saves partitions. Their blocks are
+    shorter than the tail's, which does the long ones on its own thread.
+*/
+Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t foregroundLength)
+{
+    std::vector<size_t> candidates;
+
+    for (auto block = std::max (2 * headBlockSize, minSpreadBlock);
+         block < tailBlockSize && 2 * block < foregroundLength; block *= 2)
+        candidates.push_back (block);
+
+    Foreground best { {}, estimateCost (headBlockSize, foregroundLength) };
+
+    for (size_t subset = 1; subset < ((size_t) 1 << candidates.size()); ++subset)
+    {
+        Foreground plan;
+
+        for (size_t i = 0; i < candidates.size(); ++i)
+            if ((subset & ((size_t) 1 << i)) != 0)
+                plan.middleBlocks.push_back (candidates[i]);
+
+        const auto& blocks = plan.middleBlocks;
+        plan.cost = estimateCost (headBlockSize, 2 * blocks.front());
+
+        for (size_t i = 0; i < blocks.size(); ++i)
+        {
+            const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : foregroundLength;
+            plan.cost += estimateCost (blocks[i], end - 2 * blocks[i]);
+        }
+
+        if (plan.cost < best.cost)
+            best = std::move (plan);
+    }
+
+    return best;
+}
+
+/** Where the tail starts: two of its blocks into the response, or beyond its end where it would cost more than it
+    saves. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
+*/
+size_t chooseTailStart (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
+{
+    constexpr auto foregroundWeight = 1.5;
+    const auto start = 2 * tailBlockSize;
+
+    if (irLength <= start)
+        return irLength;
+
+    const auto withTail = foregroundWeight * planForeground (headBlockSize, tailBlockSize, start).cost
+                          + estimateCost (tailBlockSize, irLength - start);
+    const auto withoutTail = foregroundWeight * planForeground (headBlockSize, tailBlockSize, irLength).cost;
+
+    return withTail < withoutTail ? start : irLength;
 }
 } // namespace
 
-DoubleConvolver::BlockStage::BlockStage (size_t blockSize, std::span<const float> ir)
-    : convolver (blockSize, ir), input (blockSize), precalculated (blockSize)
+DoubleConvolver::BlockStage::BlockStage (size_t blockSize, std::span<const float> ir, size_t startFill)
+    : convolver (blockSize, ir), input (blockSize), precalculated (blockSize), firstFill (startFill), fill (startFill)
 {}
 
 template <typename Callback>
@@ -62,11 +146,13 @@ void DoubleConvolver::BlockStage::reset() noexcept
 {
     convolver.reset();
     std::ranges::fill (precalculated, 0.0f);
-    fill = 0;
+    std::ranges::fill (input, 0.0f);
+    fill = firstFill;
 }
 
 //==============================================================================
-DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir)
+DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir,
+                                  double blockPhase)
 {
     headBlockSize = std::bit_ceil (headBlockSize);
     tailBlockSize = std::bit_ceil (tailBlockSize);
@@ -75,27 +161,51 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
     if (ir.empty())
         return;
 
-    // Each stage starts as far into the response as its output is late: by one of its blocks, or two for the tail.
-    const auto tailStart = std::min (ir.size(), 2 * tailBlockSize);
-    const auto tail0Start = chooseHeadLength (headBlockSize, tailStart);
+    // Each stage starts as far into the response as its output is late: by none of its blocks for the head, and two
+    // for the others.
+    const auto tailStart = chooseTailStart (headBlockSize, tailBlockSize, ir.size());
+    const auto middleBlocks = planForeground (headBlockSize, tailBlockSize, tailStart).middleBlocks;
+    const auto foreground = ir.first (tailStart);
 
-    head.emplace (headBlockSize, ir.first (tail0Start));
+    head.emplace (headBlockSize, foreground.first (middleBlocks.empty() ? tailStart : 2 * middleBlocks.front()));
 
-    if (tail0Start < tailStart)
-        tail0.emplace (tail0Start, ir.first (tailStart).subspan (tail0Start));
+    for (size_t i = 0; i < middleBlocks.size(); ++i)
+    {
+        const auto start = 2 * middleBlocks[i];
+        const auto end = i + 1 < middleBlocks.size() ? 2 * middleBlocks[i + 1] : tailStart;
+        middle.push_back (std::make_unique<SpreadConvolver> (middleBlocks[i], foreground.subspan (start, end - start),
+                                                             getFirstFill (blockPhase, middleBlocks[i])));
+    }
 
     if (tailStart < ir.size())
     {
-        tail.emplace (tailBlockSize, ir.subspan (tailStart));
+        tail.emplace (tailBlockSize, ir.subspan (tailStart), getFirstFill (blockPhase, tailBlockSize));
         backgroundBlock.resize (tailBlockSize);
     }
+
+    // A block's input, its result on the way through a stage and its overlap then hold the last traces of a sound.
+    constexpr size_t blocksOfTraces = 4;
+    silenceToRest = ir.size() + blocksOfTraces * std::max (headBlockSize, tailBlockSize);
 }
 
 void DoubleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
 {
-    const auto convolveTail0 = [this]
-    { tail0->convolver.process (tail0->input.data(), tail0->precalculated.data(), tail0->input.size()); };
+    const auto silence = countTrailingSilence (input, numSamples);
 
+    // The stages hold nothing but zeros, and keep them: whatever the positions of their blocks, the next sound meets
+    // the same arithmetic, and no computation of the tail is waited for or cut short.
+    if (isResting() && silence == numSamples)
+    {
+        std::fill_n (output, numSamples, 0.0f);
+        return;
+    }
+
+    silentSamples = silence == numSamples ? silentSamples + numSamples : silence;
+    convolve (input, output, numSamples);
+}
+
+void DoubleConvolver::convolve (const float* input, float* output, size_t numSamples) noexcept
+{
     const auto handOverTail = [this]
     {
         waitForBackgroundProcessing();
@@ -109,8 +219,8 @@ void DoubleConvolver::process (const float* input, float* output, size_t numSamp
     else
         std::fill_n (output, numSamples, 0.0f);
 
-    if (tail0)
-        tail0->stream (input, output, numSamples, convolveTail0);
+    for (auto& stage : middle)
+        stage->process (input, output, numSamples);
 
     if (tail)
         tail->stream (input, output, numSamples, handOverTail);
@@ -123,13 +233,14 @@ void DoubleConvolver::reset() noexcept
     if (head)
         head->reset();
 
-    if (tail0)
-        tail0->reset();
+    for (auto& stage : middle)
+        stage->reset();
 
     if (tail)
         tail->reset();
 
     std::ranges::fill (backgroundBlock, 0.0f);
+    silentSamples = silenceToRest;
 }
 
 void DoubleConvolver::doBackgroundProcessing() noexcept

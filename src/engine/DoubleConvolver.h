@@ -1,26 +1,38 @@
 #pragma once
 
 #include "engine/SingleConvolver.h"
+#include "engine/SpreadConvolver.h"
 
 #include <optional>
 
 namespace vortan
 {
-/** Convolves one channel with a long response, without latency and at a low cost per call, in up to three stages:
+/** Convolves one channel with a long response, without latency and at a low and even cost per call, in stages:
 
     - the head, in head blocks, runs on every call;
-    - the first tail, in blocks of a middle size, runs whenever one of them is complete. It covers the response up to
-      two tail blocks, and is left out where the head does that more cheaply;
-    - the tail, in tail blocks, covers the rest. Its result is not due until a whole tail block after its input is
-      complete, so a subclass can compute it on another thread.
+    - the middle stages, in ever longer blocks, cover the response up to the tail where that is cheaper than the head
+      alone. Each starts two of its blocks into the response, so that its work on a block can be spread over the
+      calls that bring the next;
+    - the tail, in tail blocks, covers the rest, from two tail blocks on. Its result is not due until a whole tail
+      block after its input is complete, so a subclass can compute it on another thread. It is left out where it would
+      cost more than it saves.
+
+    Once the input has been silent for so long that the response and every stage have run out, the convolver rests: it
+    writes silence, which is what it would compute, and only looks for the next sound, from whose first sample on it
+    works in full again.
 
     Only the constructor allocates. One thread at a time.
 */
 class DoubleConvolver
 {
 public:
-    /** The block sizes are rounded up to powers of two. An inaudible end of the response is dropped. */
-    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir);
+    /** The block sizes are rounded up to powers of two. An end of the response that lies below the resolution of its
+        peak is dropped.
+
+        @param blockPhase  how far into their first blocks the middle stages and the tail start, as a share of them from
+                           0 to 1. Convolvers with different phases do their work on a block in different calls.
+    */
+    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0);
     virtual ~DoubleConvolver() = default;
 
     /** Overwrites any number of output samples. Input and output must not overlap. */
@@ -28,6 +40,9 @@ public:
 
     /** Forgets the input and keeps the response. */
     void reset() noexcept;
+
+    /** Whether it rests, as after a silence longer than the response. */
+    bool isResting() const noexcept { return silentSamples >= silenceToRest; }
 
 protected:
     bool hasTail() const noexcept { return tail.has_value(); }
@@ -45,7 +60,7 @@ private:
     /** A stage that collects a whole block of input while it plays a block that was computed earlier. */
     struct BlockStage
     {
-        BlockStage (size_t blockSize, std::span<const float> ir);
+        BlockStage (size_t blockSize, std::span<const float> ir, size_t firstFill);
 
         /** Adds the precalculated samples to the output, and calls back after each complete block of input. */
         template <typename Callback>
@@ -55,13 +70,20 @@ private:
 
         SingleConvolver convolver;
         Buffer<float> input, precalculated;
-        size_t fill = 0;
+        const size_t firstFill; ///< Where its blocks start, relative to those of the input.
+        size_t fill;
     };
 
     std::optional<SingleConvolver> head;
-    std::optional<BlockStage> tail0, tail;
+    std::vector<std::unique_ptr<SpreadConvolver>> middle;
+    std::optional<BlockStage> tail;
+
+    void convolve (const float* input, float* output, size_t numSamples) noexcept;
 
     /** The tail's input on the way to the background, and its result on the way back. */
     Buffer<float> backgroundBlock;
+
+    size_t silenceToRest = 0; ///< After this many silent samples nothing in the stages is left but zeros.
+    size_t silentSamples = 0; ///< Since the last sample that was not zero.
 };
 } // namespace vortan

@@ -28,7 +28,7 @@ void ConvolverEngine::setIRParameters (const ShapingParameters& newShaping) noex
     latestShaping.write (shaping);
     reprepareCountdown = (int) (hostSampleRate * getSettlingSeconds (shaping, preparationRequested));
     ++shapingRevision;
-    notify();
+    wake();
 }
 
 void ConvolverEngine::process (juce::AudioBuffer<float>& buffer, int numSamples, LinearSmoother& blend) noexcept
@@ -79,7 +79,7 @@ void ConvolverEngine::advanceSwap (int numSamples) noexcept
             {
                 enter (SwapState::preparing);
                 preparationRequested = true;
-                notify();
+                wake();
             }
             break;
 

@@ -38,7 +38,9 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest)
       work (numPoints + 1),
       result (numPoints + 1),
       plan { numPoints,           rowOrder.data(), columnTwiddles.read(), laneTwiddles.read(),
-             realTwiddles.read(), work.write(),    result.write() }
+             realTwiddles.read(), work.write(),    result.write() },
+      numForwardSweeps (kernels::countForwardSweeps (rowOrder.size())),
+      numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
 {
     const auto lanes = kernelSet.lanes;
     const auto numRows = rowOrder.size();

@@ -20,13 +20,24 @@ public:
     RealFFT& operator= (const RealFFT&) = delete;
 
     /** Writes bins 0 to length / 2 of the unscaled transform. */
-    void fft (const float* data, float* re, float* im) noexcept { kernelSet.forwardFFT (plan, data, { re, im }); }
+    void fft (const float* data, float* re, float* im) noexcept { fft (data, re, im, 0, numForwardSweeps); }
 
     /** Undoes fft(), scale included. The imaginary parts of the first and the last bin play no role. */
-    void ifft (float* data, const float* re, const float* im) noexcept
+    void ifft (float* data, const float* re, const float* im) noexcept { ifft (data, re, im, 0, numInverseSweeps); }
+
+    /** Runs part of a transform, from one sweep up to another; the arrays must stay as they are until its end. */
+    void fft (const float* data, float* re, float* im, size_t firstSweep, size_t endSweep) noexcept
     {
-        kernelSet.inverseFFT (plan, { re, im }, data);
+        kernelSet.forwardFFT (plan, data, { re, im }, firstSweep, endSweep);
     }
+
+    void ifft (float* data, const float* re, const float* im, size_t firstSweep, size_t endSweep) noexcept
+    {
+        kernelSet.inverseFFT (plan, { re, im }, data, firstSweep, endSweep);
+    }
+
+    size_t getNumForwardSweeps() const noexcept { return numForwardSweeps; }
+    size_t getNumInverseSweeps() const noexcept { return numInverseSweeps; }
 
 private:
     /** Both parts in one allocation, a cache line out of step so that they do not compete for the same cache sets. */
@@ -52,5 +63,6 @@ private:
     Buffer<uint32_t> rowOrder;
     ComplexArray columnTwiddles, laneTwiddles, realTwiddles, work, result;
     const kernels::FFTPlan plan;
+    const size_t numForwardSweeps, numInverseSweeps;
 };
 } // namespace vortan::details

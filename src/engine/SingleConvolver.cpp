@@ -4,14 +4,6 @@
 
 namespace vortan
 {
-namespace
-{
-size_t countLaterPartitions (size_t irLength, size_t blockSize) noexcept
-{
-    return irLength == 0 ? 0 : (irLength - 1) / blockSize;
-}
-} // namespace
-
 SingleConvolver::SingleConvolver (size_t partitionLength, std::span<const float> ir,
                                   const kernels::KernelSet& kernelsToUse)
     : blockSize (partitionLength),
@@ -27,13 +19,7 @@ SingleConvolver::SingleConvolver (size_t partitionLength, std::span<const float>
       overlap (2 * blockSize)
 {
     const juce::ScopedNoDenormals noDenormals;
-    transformPartition (ir, 0, firstPartition);
-
-    for (size_t index = 1; index * blockSize < ir.size(); ++index)
-    {
-        transformPartition (ir, index, outputSpectrum);
-        delayLine.setPartition (index, outputSpectrum);
-    }
+    transformPartitions (ir, blockSize, fft, fftBuffer, firstPartition, outputSpectrum, delayLine);
 }
 
 void SingleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
@@ -65,16 +51,6 @@ void SingleConvolver::reset() noexcept
 
     for (auto* buffer : { &preMultiplied.re, &preMultiplied.im, &inputBuffer, &overlap })
         std::ranges::fill (*buffer, 0.0f);
-}
-
-void SingleConvolver::transformPartition (std::span<const float> ir, size_t index,
-                                          SplitComplexBuffer& spectrum) noexcept
-{
-    const auto rest = ir.subspan (index * blockSize);
-    const auto end = std::copy_n (rest.begin(), std::min (blockSize, rest.size()), fftBuffer.begin());
-    std::fill (end, fftBuffer.end(), 0.0f);
-
-    fft.fft (fftBuffer.data(), spectrum.re.data(), spectrum.im.data());
 }
 
 void SingleConvolver::convolveCurrentBlock() noexcept

@@ -22,7 +22,6 @@ public:
     void reset() noexcept;
 
 private:
-    void transformPartition (std::span<const float> ir, size_t index, SplitComplexBuffer& spectrum) noexcept;
     void convolveCurrentBlock() noexcept;
     void finishBlock() noexcept;
 

@@ -27,9 +27,10 @@ void SpectralDelayLine::setPartition (size_t age, const SplitComplexBuffer& spec
     }
 }
 
-void SpectralDelayLine::advance (const SplitComplexBuffer& input, SplitComplexBuffer& sum) noexcept
+void SpectralDelayLine::advance (const SplitComplexBuffer& input, SplitComplexBuffer& sum, size_t firstRow,
+                                 size_t endRow) noexcept
 {
-    const auto block = blocksSinceReset++;
+    const auto block = blocksSinceReset;
 
     kernelSet.advanceDelayLine ({ .inputs = inputs.data(),
                                   .partitions = partitions.data(),
@@ -37,14 +38,41 @@ void SpectralDelayLine::advance (const SplitComplexBuffer& input, SplitComplexBu
                                   .numRows = numRows,
                                   .rowLength = rowLength,
                                   .newestSlot = block % rowLength,
-                                  .numInputs = std::min (blocksSinceReset, numPartitions),
-                                  .phase = block },
+                                  .numInputs = std::min (block + 1, numPartitions),
+                                  .phase = block,
+                                  .firstRow = firstRow,
+                                  .endRow = endRow },
                                 input.read(), sum.write());
+
+    if (endRow == numRows)
+        ++blocksSinceReset;
 }
 
 void SpectralDelayLine::reset() noexcept
 {
     blocksSinceReset = 0;
     std::ranges::fill (batches, kernels::Tile {});
+}
+
+size_t countLaterPartitions (size_t irLength, size_t blockSize) noexcept
+{
+    return irLength == 0 ? 0 : (irLength - 1) / blockSize;
+}
+
+void transformPartitions (std::span<const float> ir, size_t blockSize, details::RealFFT& fft, Buffer<float>& samples,
+                          SplitComplexBuffer& first, SplitComplexBuffer& spectrum,
+                          SpectralDelayLine& delayLine) noexcept
+{
+    for (size_t index = 0; index == 0 || index * blockSize < ir.size(); ++index)
+    {
+        const auto rest = ir.subspan (std::min (index * blockSize, ir.size()));
+        std::fill (std::copy_n (rest.begin(), std::min (blockSize, rest.size()), samples.begin()), samples.end(), 0.0f);
+        fft.fft (samples.data(), (index == 0 ? first : spectrum).re.data(), (index == 0 ? first : spectrum).im.data());
+
+        if (index > 0)
+            delayLine.setPartition (index, spectrum);
+    }
+
+    std::ranges::fill (samples, 0.0f);
 }
 } // namespace vortan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/RealFFT.h"
 #include "engine/SplitComplexBuffer.h"
 
 namespace vortan
@@ -21,7 +22,16 @@ public:
     void setPartition (size_t age, const SplitComplexBuffer& spectrum) noexcept;
 
     /** Takes a finished input block, and writes what all blocks so far contribute to the next one. */
-    void advance (const SplitComplexBuffer& input, SplitComplexBuffer& sum) noexcept;
+    void advance (const SplitComplexBuffer& input, SplitComplexBuffer& sum) noexcept
+    {
+        advance (input, sum, 0, numRows);
+    }
+
+    /** Does the same for some rows of tiles. A block is finished once its last row has been. */
+    void advance (const SplitComplexBuffer& input, SplitComplexBuffer& sum, size_t firstRow, size_t endRow) noexcept;
+
+    size_t getNumRows() const noexcept { return numRows; }
+    size_t getNumPartitions() const noexcept { return numPartitions; }
 
     /** Forgets the input, in a time that does not grow with the length of the response. */
     void reset() noexcept;
@@ -32,4 +42,15 @@ private:
     Buffer<kernels::Tile> inputs, partitions, batches;
     size_t blocksSinceReset = 0;
 };
+
+/** How many partitions of a response follow the first. */
+size_t countLaterPartitions (size_t irLength, size_t blockSize) noexcept;
+
+/** Transforms the partitions of a response: the first into its own spectrum, the others into the delay line.
+
+    @param samples   two blocks long; it ends up as zeros
+    @param spectrum  a spectrum to work in
+*/
+void transformPartitions (std::span<const float> ir, size_t blockSize, details::RealFFT&, Buffer<float>& samples,
+                          SplitComplexBuffer& first, SplitComplexBuffer& spectrum, SpectralDelayLine&) noexcept;
 } // namespace vortan

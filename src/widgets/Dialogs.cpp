@@ -5,11 +5,45 @@
 #include <algorithm>
 #include <utility>
 
-Dialogs::Dialogs (juce::Component& ownerComponent) : owner (&ownerComponent) {}
+namespace
+{
+/** Every Dialogs object that lives, so that a window can close those of its components while it is still whole. */
+std::vector<Dialogs*>& getEveryDialogs()
+{
+    static std::vector<Dialogs*> every;
+    return every;
+}
+} // namespace
 
-Dialogs::Dialogs() = default;
+Dialogs::Dialogs (juce::Component& ownerComponent) : owner (&ownerComponent)
+{
+    getEveryDialogs().push_back (this);
+}
 
-Dialogs::~Dialogs() = default;
+Dialogs::Dialogs()
+{
+    getEveryDialogs().push_back (this);
+}
+
+Dialogs::~Dialogs()
+{
+    std::erase (getEveryDialogs(), this);
+}
+
+void Dialogs::closeAllWithin (juce::Component& area)
+{
+    // Closing a file chooser on Windows runs the message loop, in which any of these may come or go.
+    const auto every = getEveryDialogs();
+
+    for (auto* dialogs : every)
+    {
+        if (std::ranges::find (getEveryDialogs(), dialogs) == getEveryDialogs().end() || dialogs->owner == nullptr
+            || ! (dialogs->owner == &area || area.isParentOf (dialogs->owner)))
+            continue;
+
+        const auto closing = std::exchange (dialogs->requests, {});
+    }
+}
 
 void Dialogs::report (const juce::String& title, const juce::String& message)
 {

@@ -66,6 +66,12 @@ public:
     /** Where a chooser for the query opens. */
     static juce::File getStartingPoint (const FileQuery&);
 
+    /** Closes, calling nothing, whatever the objects of this component and its children have open. A window calls
+        it before it begins to come apart: JUCE's file chooser on Windows runs the message loop as it closes, which
+        could otherwise deliver a timer or a repaint to a half-destroyed window.
+    */
+    static void closeAllWithin (juce::Component&);
+
     /** Options for a menu that drops down from a component, with the usual item height. */
     static juce::PopupMenu::Options menuBelow (juce::Component& target);
 

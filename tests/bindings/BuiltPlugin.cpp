@@ -6,14 +6,25 @@
 
 namespace test
 {
+namespace
+{
+/** The build gives the paths relative to this program, so that they hold wherever the system puts its drives. */
+juce::File besideThisProgram (const char* relativePath)
+{
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+        .getParentDirectory()
+        .getChildFile (juce::CharPointer_UTF8 (relativePath));
+}
+} // namespace
+
 juce::File builtFile (Format format)
 {
-    return { juce::CharPointer_UTF8 (format == Format::clap ? CLAP_FILE : VST2_FILE) };
+    return besideThisProgram (format == Format::clap ? CLAP_FILE : VST2_FILE);
 }
 
 juce::File builtRenderer()
 {
-    return { juce::CharPointer_UTF8 (RENDERER) };
+    return besideThisProgram (RENDERER);
 }
 
 std::unique_ptr<host::HostedPlugin> loadPlugin (Format format)

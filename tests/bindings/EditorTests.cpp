@@ -1,10 +1,10 @@
 #include "bindings/BuiltPlugin.h"
 #include "bindings/hosting/HostWindow.h"
+#include "bindings/hosting/Process.h"
 #include "host/HostedClap.h"
 #include "services/GlobalSettings.h"
+#include "support/Snapshots.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <set>
 
 namespace test
@@ -30,10 +30,41 @@ bool isDrawnAllOver (const host::HostWindow& window)
     return std::ranges::all_of (colours, [] (const auto& quarter) { return quarter.size() > 8; });
 }
 
+/** Under Wine, what OpenGL draws never reaches the window's pixels, which are left unchecked there. */
+bool canSeeDrawing (const host::HostWindow& window)
+{
+    return ! (window.editorUsesOpenGL() && host::process::isUnderWine());
+}
+
+bool isSamePicture (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getBounds() != b.getBounds())
+        return false;
+
+    for (int y = 0; y < a.getHeight(); y += 2)
+        for (int x = 0; x < a.getWidth(); x += 2)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
+
 bool settlesAt (host::HostedPlugin& plugin, const host::HostWindow& window, host::WindowSize size)
 {
-    return idleUntil (
-        plugin, [&] { return window.getSize() == size && window.getEditorSize() == size && isDrawnAllOver (window); });
+    return idleUntil (plugin,
+                      [&]
+                      {
+                          return window.getSize() == size && window.getEditorSize() == size
+                                 && (! canSeeDrawing (window) || isDrawnAllOver (window));
+                      });
+}
+
+std::string describe (const host::HostWindow& window)
+{
+    return "The window is " + std::to_string (window.getSize().width) + " x " + std::to_string (window.getSize().height)
+           + ", the editor " + std::to_string (window.getEditorSize().width) + " x "
+           + std::to_string (window.getEditorSize().height)
+           + (isDrawnAllOver (window) ? ", drawn all over" : ", not drawn all over");
 }
 
 void dragCornerTo (host::HostWindow& window, host::WindowSize size)
@@ -43,23 +74,7 @@ void dragCornerTo (host::HostWindow& window, host::WindowSize size)
     window.drag (gripOf (window.getSize()), gripOf (size));
 }
 
-/** Mesa's driver forgets some memory when it is unloaded, and a leak report could then no longer tell whose it was. */
-void keepGraphicsDriverLoaded()
-{
-    juce::StringArray libraries;
-
-    dl_iterate_phdr (
-        [] (dl_phdr_info* library, size_t, void* list)
-        {
-            static_cast<juce::StringArray*> (list)->add (library->dlpi_name);
-            return 0;
-        },
-        &libraries);
-
-    for (const auto& library : libraries)
-        if (library.endsWith ("_dri.so"))
-            dlopen (library.toRawUTF8(), RTLD_NOW | RTLD_NOLOAD);
-}
+using host::process::keepGraphicsDriverLoaded;
 
 void openResizeAndClose (Format format, bool withOpenGL)
 {
@@ -76,12 +91,12 @@ void openResizeAndClose (Format format, bool withOpenGL)
     for (const auto& [opensAt, draggedTo] : { std::pair (baseSize, smaller), std::pair (smaller, larger) })
     {
         host::HostWindow window (*plugin);
-        ASSERT_TRUE (settlesAt (*plugin, window, opensAt));
+        ASSERT_TRUE (settlesAt (*plugin, window, opensAt)) << describe (window);
         EXPECT_TRUE (idleUntil (*plugin, [&] { return window.editorUsesOpenGL() == withOpenGL; }));
         keepGraphicsDriverLoaded();
 
         dragCornerTo (window, draggedTo);
-        ASSERT_TRUE (settlesAt (*plugin, window, draggedTo));
+        ASSERT_TRUE (settlesAt (*plugin, window, draggedTo)) << describe (window);
 
         EXPECT_TRUE (idleUntil (*plugin, [&, blocks = audio.getNumBlocksPlayed()]
                                 { return audio.getNumBlocksPlayed() > blocks; }));
@@ -142,6 +157,7 @@ TEST_P (Editor, ClosesAtOnceWhileADialogIsOpenAndLeavesTheTimersRunning)
         waitUntil ([&] { return plugin->getText (plugin->findParameter ("Convolution Mode")) == "TRUE STEREO"; }));
 }
 
+#if ! JUCE_WINDOWS
 TEST_P (Editor, TypingReachesTheFileChooser)
 {
     // The chooser is a window of its own, because some hosts keep the keys from the windows that they embed.
@@ -163,6 +179,7 @@ TEST_P (Editor, TypingReachesTheFileChooser)
         *plugin, [&] { return GlobalSettings().getProductString ("ExportPath", {}) == target.getFullPathName(); }));
     EXPECT_NE (window.getFocusedWindowTitle(), title);
 }
+#endif
 
 TEST_P (Editor, OutlivesTheHostsWindow)
 {
@@ -180,6 +197,78 @@ TEST_P (Editor, OutlivesTheHostsWindow)
 
         // Long enough for the knob to be repainted.
         EXPECT_TRUE (idleUntil (*plugin, [turns = 0]() mutable { return ++turns > 200; }));
+    }
+}
+
+/** Keeps what the window shows, when VYRMOTH_SNAPSHOTS names a folder for it. */
+void keepPicture (const host::HostWindow& window, const juce::String& name, Format format)
+{
+    savePicture (window.capture(), juce::String (nameOfFormat ({ format, 0 })).toLowerCase() + "-" + name);
+}
+
+TEST_P (Editor, ShowsEachPage)
+{
+    const std::pair<const char*, juce::Point<int>> tabs[] {
+        { "browser", { 345, 69 } }, { "generator", { 444, 69 } }, { "space-sim", { 543, 69 } },
+        { "lfos", { 642, 69 } },    { "filters", { 741, 69 } },   { "effects", { 840, 69 } },
+        { "export", { 939, 69 } },  { "settings", { 1038, 69 } },
+    };
+
+    const auto plugin = load();
+    loadResponses (*plugin, writeAudio ("room.wav", decayingNoise (2, 30000, 1), hostRate));
+    host::HostWindow window (*plugin);
+    ASSERT_TRUE (settlesAt (*plugin, window, baseSize));
+
+    // The browser is the first page, and shows again when its tab is clicked on the last one.
+    window.click (tabs[7].second);
+    ASSERT_TRUE (idleUntil (*plugin, [&] { return isDrawnAllOver (window); }));
+
+    for (const auto& [name, tab] : tabs)
+    {
+        const auto before = window.capture();
+        window.click (tab);
+
+        EXPECT_TRUE (idleUntil (*plugin, [&] { return ! isSamePicture (window.capture(), before); })) << name;
+        EXPECT_TRUE (idleUntil (*plugin, [&] { return isDrawnAllOver (window); })) << name;
+        keepPicture (window, name, GetParam());
+    }
+}
+
+// JUCE's file chooser on Windows runs the message loop as it closes, which once reached a half-destroyed editor.
+TEST_P (Editor, ClosesWithAMenuACardOrAFileChooserOpen)
+{
+    constexpr juce::Point optionsButton { 1042, 23 }, deleteButton { 683, 23 }, settingsTab { 1038, 69 },
+        banksPathButton { 930, 497 };
+
+    const std::pair<const char*, std::vector<juce::Point<int>>> cases[] {
+        { "menu", { optionsButton } },
+        { "card", { deleteButton } },
+        { "chooser", { settingsTab, banksPathButton } },
+    };
+
+    const auto plugin = load();
+
+    for (const auto& [name, clicks] : cases)
+    {
+        host::HostWindow window (*plugin);
+        ASSERT_TRUE (settlesAt (*plugin, window, baseSize)) << name;
+
+        for (const auto position : clicks)
+        {
+            const auto before = window.capture();
+            const auto windowsBefore = host::process::countOwnWindows();
+            window.click (position);
+
+            EXPECT_TRUE (idleUntil (*plugin,
+                                    [&] {
+                                        return host::process::countOwnWindows() > windowsBefore
+                                               || ! isSamePicture (window.capture(), before);
+                                    }))
+                << name << " did not open";
+        }
+
+        keepPicture (window, name, GetParam());
+        EXPECT_TRUE (waitUntil ([&] { return window.closeEditor(); })) << name;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "bindings/BuiltPlugin.h"
 #include "bindings/hosting/HostedVst2.h"
+#include "bindings/hosting/Process.h"
 #include "host/HostedClap.h"
 
-#include <dlfcn.h>
 #include <pluginterfaces/vst2.x/aeffectx.h>
 
 namespace test
@@ -12,22 +12,23 @@ namespace
 using Library = InEachFormat;
 RUN_IN_EACH_FORMAT (Library);
 
-bool isLoaded (const juce::File& library)
-{
-    auto* handle = dlopen (library.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_NOLOAD);
-    return handle != nullptr && dlclose (handle) == 0;
-}
-
-int countThreads()
-{
-    return juce::File ("/proc/self/task").getNumberOfChildFiles (juce::File::findDirectories);
-}
+using host::process::countThreads, host::process::isLoaded;
 
 TEST_P (Library, ExportsOnlyItsEntryPoint)
 {
-    juce::ChildProcess nm;
-    ASSERT_TRUE (nm.start ({ "nm", "-D", "--defined-only", "-j", builtFile (GetParam()).getFullPathName() }));
-    EXPECT_EQ (nm.readAllProcessOutput().trim(), GetParam() == Format::clap ? "clap_entry" : "VSTPluginMain");
+    EXPECT_EQ (host::process::listExports (builtFile (GetParam())),
+               juce::StringArray (GetParam() == Format::clap ? "clap_entry" : "VSTPluginMain"));
+}
+
+// The test's folder is the shared documents folder that the system gives: the XDG data folder, or on Windows the one
+// that the shell names (scripts/common.sh points it there in the tests' Wine prefix).
+TEST_P (Library, KeepsItsSettingsInTheSystemsSharedDocumentsFolder)
+{
+    const auto settings = folder().getChildFile ("data/Quernstone/Settings");
+    ASSERT_FALSE (settings.exists());
+
+    const auto plugin = load();
+    EXPECT_TRUE (settings.isDirectory());
 }
 
 TEST_P (Library, UnloadsWithoutLeavingAThreadAndLoadsAgain)

@@ -1,5 +1,7 @@
 #include "bindings/BuiltPlugin.h"
+#include "bindings/hosting/Process.h"
 #include "core/AudioFileReading.h"
+#include "services/GlobalSettings.h"
 
 namespace test
 {
@@ -15,15 +17,27 @@ struct Outcome
 /** Runs the program behind scripts/run where there is no display. It writes to `output`. */
 Outcome render (const juce::StringArray& arguments, const juce::String& output = "out.wav")
 {
+#if JUCE_WINDOWS
+    // The program starts in the folder of the process that starts it.
+    const auto testFolder = juce::File::getCurrentWorkingDirectory();
+    folder().setAsCurrentWorkingDirectory();
+    const juce::ScopeGuard restore { [&] { testFolder.setAsCurrentWorkingDirectory(); } };
+    juce::StringArray command;
+#else
     juce::StringArray command { "env", "-C", folder().getFullPathName(), "DISPLAY=none" };
+#endif
+
     command.add (builtRenderer().getFullPathName());
     command.addArray (arguments);
 
     juce::ChildProcess process;
     EXPECT_TRUE (process.start (command));
 
-    const auto message = process.readAllProcessOutput();
+    auto message = process.readAllProcessOutput();
     EXPECT_TRUE (process.waitForProcessToFinish (-1));
+
+    // On Windows JUCE stops reading when it finds the program ended, which may be just after its last words.
+    message += process.readAllProcessOutput();
     return { process.getExitCode(), message, readImpulseResponseFile (file (output)) };
 }
 
@@ -64,29 +78,55 @@ TEST (Renderer, ReverberatesABuiltInSoundWithABuiltInResponse)
     EXPECT_GT (audio.getMagnitude (afterTheLastNote, audio.getNumSamples() - afterTheLastNote), 0.003f);
 }
 
-TEST (Renderer, PlaysAPresetWithARelativeResponseToTheEndOfItsTail)
+// Presets come from either system; names need not be ASCII, which Windows passes to main in its code page alone.
+TEST (Renderer, PlaysAPresetToTheEndOfItsTailWithItsResponseWhereverThePresetNamesIt)
 {
     constexpr double rate = 8000.0;
     constexpr int echo = 5 * 8000, preDelay = 2000;
 
+    struct Case
+    {
+        const char *preset, *response, *storedPath, *input;
+    };
+
+    const Case cases[] {
+        { "Bank/Echo.vzp", "Bank/Samples/Late echo.wav", R"(Samples\Late echo.wav)", "in.wav" },
+        { "Bank/Echo.vzp", "Bank/Samples/Late echo.wav", "Samples/Late echo.wav", "in.wav" },
+        // From another machine, where the response lay elsewhere; here it is in one of the search folders.
+        { "Bank/Echo.vzp", "Search/Late echo.wav", R"(D:\Old library\Late echo.wav)", "in.wav" },
+        { "Bänke/Écho 残響.vzp", "Bänke/Samples/Späte Echos.wav", R"(Samples\Späte Echos.wav)", "Eingänge/ïn.wav" },
+    };
+
     auto response = impulse (1, echo + 1);
     response.setSample (0, echo, 0.5f);
-
-    switchOffAutoGain();
-    writeAudio ("in.wav", impulse (1, 10), rate);
-    writeAudio ("Bank/Samples/Late echo.wav", response, rate);
-    writePreset ("Bank/Echo.vzp", R"(WaveFile="Samples\Late echo.wav" Pre-Delay1="0.5" Dry="0" EQEnable1="0")");
-
-    const auto outcome = render ({ "in.wav", "out.wav", "--preset", "Bank/Echo.vzp" });
-    ASSERT_TRUE (outcome.sound) << outcome.message;
 
     auto expected = silence (2, preDelay + echo + 1);
 
     for (int channel = 0; channel < 2; ++channel)
         expected.copyFrom (channel, preDelay, response, 0, 0, response.getNumSamples());
 
-    EXPECT_EQ (outcome.sound->sampleRate, rate);
-    EXPECT_LT (residualDecibels (outcome.sound->samples, expected), -100.0);
+    for (const auto& [preset, responseFile, storedPath, input] : cases)
+    {
+        const auto utf8 = [] (const char* text) { return juce::String::fromUTF8 (text); };
+        const auto searchFolder = file ("Search/Late echo.wav").getParentDirectory();
+
+        juce::XmlElement settings ("Vyrmoth2_GLOBAL_SETTINGS");
+        settings.setAttribute ("AutoGain", 0);
+        settings.setAttribute ("CustomSearchPath1", searchFolder.getFullPathName());
+        ASSERT_TRUE (settings.writeTo (GlobalSettings::getProductSettingsFile()));
+
+        writeAudio (utf8 (input), impulse (1, 10), rate);
+        writeAudio (utf8 (responseFile), response, rate);
+        writePreset (utf8 (preset), "WaveFile=\"" + utf8 (storedPath) + R"(" Pre-Delay1="0.5" Dry="0" EQEnable1="0")");
+
+        const auto outcome = render ({ utf8 (input), "out.wav", "--preset", utf8 (preset) });
+        ASSERT_TRUE (outcome.sound) << storedPath << ": " << outcome.message;
+
+        EXPECT_EQ (outcome.sound->sampleRate, rate) << storedPath;
+        EXPECT_LT (residualDecibels (outcome.sound->samples, expected), -100.0) << storedPath;
+        ASSERT_TRUE (file ("out.wav").deleteFile());
+        ASSERT_TRUE (file (utf8 (responseFile)).deleteFile());
+    }
 }
 
 TEST (Renderer, WritesTheFormatThatTheOutputIsNamedFor)
@@ -117,7 +157,10 @@ TEST (Renderer, SaysWhatIsWrongAndWritesOverNoInput)
     writeAudio ("Bank/Hall.wav", impulse (1, 10), hostRate);
     writePreset ("Lost.vzp", R"(WaveFile="C:\Rooms\Gone.wav")");
     writePreset ("Bank/Hall.vzp", R"(WaveFile="Hall.wav")");
-    ASSERT_TRUE (file ("in.wav").createSymbolicLink (file ("link.wav"), false));
+
+    // Wine makes no symbolic links, so there the case of one is left out.
+    const auto hasLink = file ("in.wav").createSymbolicLink (file ("link.wav"), false);
+    ASSERT_TRUE (hasLink || host::process::isUnderWine());
     const juce::StringArray inputs { "in.wav", "three.wav", "Bank/Hall.wav", "Bank/Hall.vzp", "Lost.vzp" };
     const auto before = fingerprint (inputs);
 
@@ -138,6 +181,9 @@ TEST (Renderer, SaysWhatIsWrongAndWritesOverNoInput)
 
     for (const auto& [arguments, complaint] : cases)
     {
+        if (arguments.contains ("link.wav") && ! hasLink)
+            continue;
+
         const auto outcome = render (arguments);
 
         EXPECT_EQ (outcome.exitCode, 1u) << outcome.message;

@@ -1,4 +1,5 @@
 #include "engine/Convolver.h"
+#include "engine/SpreadConvolver.h"
 
 #include "support/Signals.h"
 #include "support/Test.h"
@@ -58,6 +59,36 @@ TEST (SingleConvolver, EqualsDirectConvolutionWithEveryKernelSet)
     }
 }
 
+TEST (SpreadConvolver, EqualsDirectConvolutionTwoBlocksLateWithEveryKernelSet)
+{
+    const auto ir = test::noise (1, 3000, 1);
+    const auto input = test::noise (1, 12000, 2);
+
+    for (const auto* kernelSet : kernels::getSupportedSets())
+    {
+        for (const size_t blockSize : { 16, 64, 512, 2048 })
+        {
+            std::vector<float> lateIR (2 * blockSize, 0.0f);
+            lateIR.insert (lateIR.end(), ir.getReadPointer (0), ir.getReadPointer (0) + ir.getNumSamples());
+
+            SpreadConvolver convolver (blockSize, test::channelOf (ir, 0), blockSize / 3, *kernelSet);
+            std::vector<float> output (input.getNumSamples(), 0.0f);
+            const size_t calls[] { 1, blockSize - 1, blockSize, 3 * blockSize + 5, 7 };
+
+            for (size_t done = 0, call = 0; done < output.size(); ++call)
+            {
+                const auto length = std::min (calls[call % std::size (calls)], output.size() - done);
+                convolver.process (input.getReadPointer (0, (int) done), &output[done], length);
+                done += length;
+            }
+
+            EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), lateIR)),
+                       exactDecibels)
+                << kernelSet->name << ", " << blockSize;
+        }
+    }
+}
+
 TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
 {
     struct Case
@@ -65,6 +96,7 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         int irLength;
         size_t headBlock, tailBlock;
         std::vector<size_t> calls;
+        double blockPhase = 0.0;
     };
 
     const Case cases[] {
@@ -81,16 +113,18 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         { 144000, 441, 8192, { 441 } },
         { 144000, 1024, 8192, { 1024, 17, 1000, 3 } },
         { 480000, 256, 8192, { 256 } },
+        { 480000, 256, 8192, { 256, 100 }, 0.3 },
+        { 100000, 64, 2048, { 64, 1, 2047 }, 0.999 },
         { 480000, 16384, 32768, { 16384, 5000, 12345 } },
     };
 
-    for (const auto& [irLength, headBlock, tailBlock, calls] : cases)
+    for (const auto& [irLength, headBlock, tailBlock, calls, blockPhase] : cases)
     {
         // The response does not decay, so that a fault near its end is as loud as any other.
         const auto ir = test::noise (1, irLength, 1);
         const auto input = sparseNoise (irLength + 70000, irLength);
 
-        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0));
+        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0), blockPhase);
         const auto output = render (convolver, test::channelOf (input, 0), calls);
         const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
 
@@ -135,7 +169,34 @@ TEST (Convolver, SoundsLikeNewAfterAReset)
     EXPECT_EQ (render (used, test::channelOf (later, 0), { 16 }), render (fresh, test::channelOf (later, 0), { 16 }));
 }
 
-TEST (Convolver, DropsOnlyTheInaudibleEndOfAResponse)
+TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
+{
+    constexpr int irLength = 20000, soundLength = 30000, silenceLength = 40000, restFrom = soundLength + 25000;
+    const auto ir = test::noise (1, irLength, 1);
+    auto input = sparseNoise (2 * soundLength + silenceLength, irLength);
+
+    for (int i = soundLength; i < soundLength + silenceLength; ++i)
+        input.setSample (0, i, 0.0f);
+
+    Convolver convolver (64, 512, test::channelOf (ir, 0), 0.7);
+    std::vector<float> output (input.getNumSamples(), 1.0f);
+    auto hasRested = false;
+
+    for (size_t done = 0; done < output.size(); done += 100)
+    {
+        convolver.process (input.getReadPointer (0, (int) done), &output[done], 100);
+        hasRested = hasRested || convolver.isResting();
+    }
+
+    EXPECT_TRUE (hasRested);
+    EXPECT_FALSE (convolver.isResting());
+    EXPECT_TRUE (
+        std::all_of (&output[restFrom], &output[soundLength + silenceLength], [] (float x) { return x == 0.0f; }));
+    EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
+               exactDecibels);
+}
+
+TEST (Convolver, DropsOnlyAnEndBelowTheResolutionOfThePeak)
 {
     const std::vector<float> impulse { 1.0f, 0.0f, 0.0f, 0.0f };
     const auto responseOf = [&] (std::vector<float> ir)
@@ -144,8 +205,25 @@ TEST (Convolver, DropsOnlyTheInaudibleEndOfAResponse)
         return render (convolver, impulse, { 4 });
     };
 
-    EXPECT_EQ (responseOf ({ 9.0e-7f, 2.0e-6f, 9.0e-7f }), (std::vector { 9.0e-7f, 2.0e-6f, 0.0f, 0.0f }));
-    EXPECT_EQ (responseOf ({ 9.0e-7f, -9.0e-7f }), std::vector (4, 0.0f));
+    EXPECT_EQ (responseOf ({ 0.5f, 1.0e-6f, 2.0e-8f }), (std::vector { 0.5f, 1.0e-6f, 0.0f, 0.0f }));
+    EXPECT_EQ (responseOf ({ 9.0e-7f, -9.0e-7f }), (std::vector { 9.0e-7f, -9.0e-7f, 0.0f, 0.0f }));
+    EXPECT_EQ (responseOf ({ 0.0f, 0.0f }), std::vector (4, 0.0f));
     EXPECT_EQ (responseOf ({}), std::vector (4, 0.0f));
+}
+
+TEST (Convolver, NullsAResponseThatDecaysFarBelowItsPeak)
+{
+    constexpr int irLength = 14400; // 0.3 s at 48 kHz, falling by 140 dB
+    test::Audio ir (1, irLength);
+
+    for (int i = 0; i < irLength; ++i)
+        ir.setSample (0, i, 0.5f * std::pow (10.0f, -7.0f * (float) i / irLength) * (i % 2 == 0 ? 1.0f : -0.7f));
+
+    const auto input = sparseNoise (irLength + 30000, irLength);
+    Convolver convolver (256, 8192, test::channelOf (ir, 0));
+    const auto output = render (convolver, test::channelOf (input, 0), { 256 });
+    const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
+
+    EXPECT_LT (test::residualDecibels (output, expected), exactDecibels);
 }
 } // namespace

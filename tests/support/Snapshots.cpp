@@ -9,9 +9,8 @@ juce::Image snapshot (juce::Component& component, float scale)
     return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
 }
 
-juce::Image saveSnapshot (juce::Component& component, const juce::String& name, float scale)
+void savePicture (const juce::Image& image, const juce::String& name)
 {
-    const auto image = snapshot (component, scale);
     const auto folder = juce::SystemStats::getEnvironmentVariable ("VYRMOTH_SNAPSHOTS", {});
 
     if (folder.isNotEmpty())
@@ -22,7 +21,12 @@ juce::Image saveSnapshot (juce::Component& component, const juce::String& name, 
         EXPECT_TRUE (juce::PNGImageFormat().writeImageToStream (image, png) && file.create().wasOk()
                      && file.replaceWithData (png.getData(), png.getDataSize()));
     }
+}
 
+juce::Image saveSnapshot (juce::Component& component, const juce::String& name, float scale)
+{
+    const auto image = snapshot (component, scale);
+    savePicture (image, name);
     return image;
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#if JUCE_WINDOWS
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace test
 {
@@ -19,6 +23,7 @@ class FolderPerTest final : public testing::EmptyTestEventListener
     std::optional<ScopedFolder> current;
 };
 
+#if ! JUCE_WINDOWS
 /** Returns the limit that it replaced. */
 size_t limitFileSize (size_t numBytes)
 {
@@ -28,6 +33,7 @@ size_t limitFileSize (size_t numBytes)
     setrlimit (RLIMIT_FSIZE, &limit);
     return previous;
 }
+#endif
 } // namespace
 
 ScopedFolder::ScopedFolder()
@@ -35,8 +41,16 @@ ScopedFolder::ScopedFolder()
     currentFolder = juce::File (testing::TempDir()).getChildFile ("vyrmoth-" + juce::Uuid().toString());
     currentFolder.getChildFile ("home").createDirectory();
 
+#if JUCE_WINDOWS
+    // The shell names no folder that does not exist. In the tests' Wine prefix, the shared documents folder is
+    // whatever this variable names, as the shell takes it from the environment of the process that asks.
+    const auto documents = currentFolder.getChildFile ("data");
+    documents.createDirectory();
+    SetEnvironmentVariableW (L"VYRMOTH_TEST_DOCUMENTS", documents.getFullPathName().toWideCharPointer());
+#else
     setenv ("HOME", currentFolder.getChildFile ("home").getFullPathName().toRawUTF8(), 1);
     setenv ("XDG_DATA_HOME", currentFolder.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
+#endif
 }
 
 ScopedFolder::~ScopedFolder()
@@ -61,6 +75,7 @@ juce::File file (const juce::String& relativePath)
     return result;
 }
 
+#if ! JUCE_WINDOWS
 ScopedFullDisk::ScopedFullDisk (size_t largestFileSize) : previousLimit (limitFileSize (largestFileSize))
 {
     std::signal (SIGXFSZ, SIG_IGN);
@@ -70,6 +85,7 @@ ScopedFullDisk::~ScopedFullDisk()
 {
     limitFileSize (previousLimit);
 }
+#endif
 } // namespace test
 
 void juce::PrintTo (const String& text, std::ostream* output)

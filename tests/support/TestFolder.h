@@ -23,6 +23,7 @@ juce::File folder();
 /** A path inside the running test's folder, whose parent folders exist. */
 juce::File file (const juce::String& relativePath);
 
+#if ! JUCE_WINDOWS
 /** While it lives, writing fails once a file reaches this size, as it does on a full disk. */
 class ScopedFullDisk
 {
@@ -35,6 +36,7 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (ScopedFullDisk)
 };
+#endif
 } // namespace test
 
 namespace juce

@@ -311,15 +311,20 @@ void HostedClap::loadState (const juce::MemoryBlock& state)
     require (getExtension<clap_plugin_state> (CLAP_EXT_STATE).load (plugin.get(), &stream), "load a state");
 }
 
-std::optional<WindowSize> HostedClap::openEditor (unsigned long parentWindow)
+std::optional<WindowSize> HostedClap::openEditor (std::uintptr_t parentWindow)
 {
-    isEditorOpen = gui().is_api_supported (plugin.get(), CLAP_WINDOW_API_X11, false)
-                   && gui().create (plugin.get(), CLAP_WINDOW_API_X11, false);
+#if JUCE_WINDOWS
+    const clap_window window { .api = CLAP_WINDOW_API_WIN32, .win32 = reinterpret_cast<clap_hwnd> (parentWindow) };
+#else
+    const clap_window window { .api = CLAP_WINDOW_API_X11, .x11 = parentWindow };
+#endif
+
+    isEditorOpen =
+        gui().is_api_supported (plugin.get(), window.api, false) && gui().create (plugin.get(), window.api, false);
 
     if (! isEditorOpen)
         return std::nullopt;
 
-    const clap_window window { .api = CLAP_WINDOW_API_X11, .x11 = parentWindow };
     uint32_t width = 0, height = 0;
 
     require (gui().get_size (plugin.get(), &width, &height) && gui().set_parent (plugin.get(), &window)

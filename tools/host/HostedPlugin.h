@@ -95,8 +95,10 @@ public:
     juce::XmlElement saveStateXml();
     void loadStateXml (const juce::XmlElement&);
 
-    /** Shows the editor inside an X11 window. Gives its size, or nothing if it did not open. */
-    virtual std::optional<WindowSize> openEditor (unsigned long parentWindow) = 0;
+    /** Shows the editor inside a window of the system's own kind: an X11 window, or a window handle on Windows.
+        Gives its size, or nothing if it did not open.
+    */
+    virtual std::optional<WindowSize> openEditor (std::uintptr_t parentWindow) = 0;
     virtual void closeEditor() = 0;
 
     /** Called when the editor wants another size; returns whether it may have it. */

@@ -5,6 +5,12 @@
 
 #include <iostream>
 
+#if JUCE_WINDOWS
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace
 {
 constexpr auto usage = "Usage: vyrmoth_render [IN.wav] OUT.wav [--ir FILE] [--preset FILE]\n"
@@ -12,7 +18,9 @@ constexpr auto usage = "Usage: vyrmoth_render [IN.wav] OUT.wav [--ir FILE] [--pr
 
 struct Options
 {
-    RenderSettings settings { .plugin = juce::File (juce::CharPointer_UTF8 (VYRMOTH_CLAP_FILE)) };
+    RenderSettings settings { .plugin = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+                                            .getParentDirectory()
+                                            .getChildFile (juce::CharPointer_UTF8 (VYRMOTH_CLAP_FILE)) };
     juce::File input, output;
 };
 
@@ -136,18 +144,33 @@ void run (const Options& options)
               << juce::String (audio.getNumSamples() / sound.sampleRate, 1) << " s, peak " << juce::String (peak, 1)
               << " dBFS" << (clipped ? ", clipped at full scale: only WAV keeps what is louder" : "") << ")\n";
 }
+
+/** Windows gives main its arguments in the ANSI code page, which cannot hold every name of a file. */
+juce::StringArray getArguments ([[maybe_unused]] int argc, [[maybe_unused]] char** argv)
+{
+    juce::StringArray arguments;
+
+#if JUCE_WINDOWS
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype (&LocalFree)> wide (CommandLineToArgvW (GetCommandLineW(), &count),
+                                                               LocalFree);
+
+    for (int index = 1; wide != nullptr && index < count; ++index)
+        arguments.add (juce::String (wide.get()[index]));
+#else
+    for (int index = 1; index < argc; ++index)
+        arguments.add (juce::String::fromUTF8 (argv[index]));
+#endif
+
+    return arguments;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
     try
     {
-        juce::StringArray arguments;
-
-        for (int index = 1; index < argc; ++index)
-            arguments.add (juce::String::fromUTF8 (argv[index]));
-
-        run (parse (arguments));
+        run (parse (getArguments (argc, argv)));
         return EXIT_SUCCESS;
     }
     catch (const std::exception& error)

@@ -16,40 +16,65 @@ template <size_t lanes>
 class FFTKernels
 {
 public:
-    [[gnu::flatten]] static void forward (const FFTPlan& sharedPlan, const float* samples,
-                                          Split<float> spectrum) noexcept
+    /** Runs the sweeps from firstSweep up to endSweep, of countForwardSweeps(). */
+    [[gnu::flatten]] static void forward (const FFTPlan& sharedPlan, const float* samples, Split<float> spectrum,
+                                          size_t firstSweep, size_t endSweep) noexcept
     {
         const auto plan = sharedPlan; // A copy cannot be aliased by the stores, so it stays in registers.
         const auto result = plan.result;
+        const auto numPasses = countColumnPasses (plan.size / lanes);
 
-        for (size_t point = 0; point < plan.size; point += lanes)
-            Complex::loadInterleaved (samples + 2 * point).store (plan.work, point);
-
-        transform (plan, [result] (size_t point, const Complex& value) { value.store (result, point); });
-
-        result.re[plan.size] = result.re[0];
-        result.im[plan.size] = result.im[0];
-        combineMirroredBins<Direction::forward> (plan, result, spectrum, 0.5);
-        spectrum.im[0] = spectrum.im[plan.size] = 0.0f;
+        for (auto sweep = firstSweep; sweep < endSweep; ++sweep)
+        {
+            if (sweep == 0)
+            {
+                for (size_t point = 0; point < plan.size; point += lanes)
+                    Complex::loadInterleaved (samples + 2 * point).store (plan.work, point);
+            }
+            else if (sweep <= numPasses + 2)
+            {
+                transformSweep (plan, sweep - 1,
+                                [result] (size_t point, const Complex& value) { value.store (result, point); });
+            }
+            else
+            {
+                result.re[plan.size] = result.re[0];
+                result.im[plan.size] = result.im[0];
+                combineMirroredBins<Direction::forward> (plan, result, spectrum, 0.5);
+                spectrum.im[0] = spectrum.im[plan.size] = 0.0f;
+            }
+        }
     }
 
-    [[gnu::flatten]] static void inverse (const FFTPlan& sharedPlan, Split<const float> spectrum,
-                                          float* samples) noexcept
+    /** Runs the sweeps from firstSweep up to endSweep, of countInverseSweeps(). */
+    [[gnu::flatten]] static void inverse (const FFTPlan& sharedPlan, Split<const float> spectrum, float* samples,
+                                          size_t firstSweep, size_t endSweep) noexcept
     {
         auto plan = sharedPlan;
-        const auto scale = 0.5 / (double) plan.size;
-        const double dc = spectrum.re[0];
-        const double nyquist = spectrum.re[plan.size];
 
-        combineMirroredBins<Direction::inverse> (plan, spectrum, plan.work, scale);
-        plan.work.re[0] = (dc + nyquist) * scale;
-        plan.work.im[0] = (dc - nyquist) * scale;
+        for (auto sweep = firstSweep; sweep < endSweep; ++sweep)
+        {
+            if (sweep == 0)
+            {
+                const auto scale = 0.5 / (double) plan.size;
+                const double dc = spectrum.re[0];
+                const double nyquist = spectrum.re[plan.size];
 
-        // Swapping real and imaginary parts before and after the forward transform makes it the inverse.
-        plan.work = { plan.work.im, plan.work.re };
+                combineMirroredBins<Direction::inverse> (plan, spectrum, plan.work, scale);
+                plan.work.re[0] = (dc + nyquist) * scale;
+                plan.work.im[0] = (dc - nyquist) * scale;
+            }
+            else
+            {
+                // Swapping real and imaginary parts before and after the forward transform makes it the inverse.
+                auto swapped = plan;
+                swapped.work = { plan.work.im, plan.work.re };
 
-        transform (plan, [samples] (size_t point, const Complex& value)
-                   { value.withPartsSwapped().storeInterleaved (samples + 2 * point); });
+                transformSweep (swapped, sweep - 1,
+                                [samples] (size_t point, const Complex& value)
+                                { value.withPartsSwapped().storeInterleaved (samples + 2 * point); });
+            }
+        }
     }
 
 private:
@@ -61,13 +86,42 @@ private:
         inverse
     };
 
-    /** Transforms the work area, and hands the result to the sink a vector at a time. */
+    /** One sweep over the work area: a pass over the columns, the last of them, or the rows, which hand the result to
+        the sink a vector at a time.
+    */
     template <typename Sink>
-    static void transform (const FFTPlan& plan, Sink sink) noexcept
+    static void transformSweep (const FFTPlan& plan, size_t sweep, Sink sink) noexcept
     {
         const auto numRows = plan.size / lanes;
-        transformColumns (plan, numRows);
+        const auto numPasses = countColumnPasses (numRows);
 
+        if (sweep < numPasses)
+        {
+            const auto groupRows = numRows >> (2 * sweep);
+
+            for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
+                radix4Pass (plan, firstRow, groupRows / 4, numRows / groupRows);
+        }
+        else if (sweep == numPasses)
+        {
+            switch (numRows >> (2 * numPasses))
+            {
+                case 8: finalPass<8> (plan.work, numRows); break;
+                case 4: finalPass<4> (plan.work, numRows); break;
+                case 2: finalPass<2> (plan.work, numRows); break;
+                default: break;
+            }
+        }
+        else
+        {
+            transformRows (plan, numRows, sink);
+        }
+    }
+
+    /** Transposes squares of `lanes` rows and transforms them along the rows. */
+    template <typename Sink>
+    static void transformRows (const FFTPlan& plan, size_t numRows, Sink sink) noexcept
+    {
         for (size_t firstRow = 0; firstRow < numRows; firstRow += lanes)
         {
             Complex square[lanes];
@@ -84,24 +138,7 @@ private:
         }
     }
 
-    /** Decimation in frequency, which leaves the rows in bit-reversed order. */
-    static void transformColumns (const FFTPlan& plan, size_t numRows) noexcept
-    {
-        auto groupRows = numRows;
-
-        for (; groupRows > 8; groupRows /= 4)
-            for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
-                radix4Pass (plan, firstRow, groupRows / 4, numRows / groupRows);
-
-        switch (groupRows)
-        {
-            case 8: finalPass<8> (plan.work, numRows); break;
-            case 4: finalPass<4> (plan.work, numRows); break;
-            case 2: finalPass<2> (plan.work, numRows); break;
-            default: break;
-        }
-    }
-
+    /** A pass of decimation in frequency, which leaves the rows in bit-reversed order. */
     static void radix4Pass (const FFTPlan& plan, size_t firstRow, size_t quarterRows, size_t twiddleStep) noexcept
     {
         const auto quarter = quarterRows * lanes;

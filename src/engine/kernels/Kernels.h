@@ -40,6 +40,31 @@ struct FFTPlan
     Split<double> result;               ///< size + 1 points.
 };
 
+/** The radix-4 passes over the columns of a transform with this many rows, before the last one. */
+constexpr size_t countColumnPasses (size_t numRows) noexcept
+{
+    size_t count = 0;
+
+    for (auto groupRows = numRows; groupRows > 8; groupRows /= 4)
+        ++count;
+
+    return count;
+}
+
+/** A transform goes over its work area in sweeps of about equal cost, which a caller may spread over time: the
+    forward one loads, passes over the columns, the last of them, the rows, and separates the spectra; the inverse one
+    combines the spectra, then passes as the forward one does and stores.
+*/
+constexpr size_t countForwardSweeps (size_t numRows) noexcept
+{
+    return countColumnPasses (numRows) + 4;
+}
+
+constexpr size_t countInverseSweeps (size_t numRows) noexcept
+{
+    return countColumnPasses (numRows) + 3;
+}
+
 /** How many blocks' sums are computed in one pass over the past; see SpectralDelayLine. */
 constexpr size_t batchBlocks = 4;
 
@@ -52,10 +77,11 @@ struct DelayLineView
     const Tile* partitions; ///< Rows of rowLength tiles, from the last partition to the first.
     Tile* batches;          ///< Rows of batchBlocks tiles: what the inputs up to the row's last pass add to each block.
     size_t numRows;
-    size_t rowLength;  ///< Includes batchBlocks - 1 partitions of zeros beyond the end of the response.
-    size_t newestSlot; ///< Where in the rings the finished block goes.
-    size_t numInputs;  ///< How many blocks count, the finished one among them.
-    size_t phase;      ///< Counts blocks; the rows take turns at their passes by it.
+    size_t rowLength;        ///< Includes batchBlocks - 1 partitions of zeros beyond the end of the response.
+    size_t newestSlot;       ///< Where in the rings the finished block goes.
+    size_t numInputs;        ///< How many blocks count, the finished one among them.
+    size_t phase;            ///< Counts blocks; the rows take turns at their passes by it.
+    size_t firstRow, endRow; ///< The rows to advance now; a block may be spread over several calls.
 };
 
 struct KernelSet
@@ -65,8 +91,11 @@ struct KernelSet
     /** Doubles in one vector. A complex transform needs at least the square of this many points. */
     size_t lanes;
 
-    void (*forwardFFT) (const FFTPlan&, const float* samples, Split<float> spectrum) noexcept;
-    void (*inverseFFT) (const FFTPlan&, Split<const float> spectrum, float* samples) noexcept;
+    /** Each runs the sweeps from the first up to the end. */
+    void (*forwardFFT) (const FFTPlan&, const float* samples, Split<float> spectrum, size_t firstSweep,
+                        size_t endSweep) noexcept;
+    void (*inverseFFT) (const FFTPlan&, Split<const float> spectrum, float* samples, size_t firstSweep,
+                        size_t endSweep) noexcept;
 
     /** Stores the input, and writes the sum of each input so far times the partition of its age. */
     void (*advanceDelayLine) (const DelayLineView&, Split<const float> input, Split<float> sum) noexcept;

@@ -14,7 +14,7 @@ public:
     {
         const auto line = sharedLine; // A copy cannot be aliased by the stores, so it stays in registers.
 
-        for (size_t row = 0; row < line.numRows; ++row)
+        for (auto row = line.firstRow; row < line.endRow; ++row)
         {
             const auto blocksSincePass = (line.phase + row) % batchBlocks;
             const auto inputsSincePass = blocksSincePass < line.numInputs ? blocksSincePass : line.numInputs;

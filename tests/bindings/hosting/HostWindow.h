@@ -6,7 +6,8 @@
 
 namespace host
 {
-/** The X11 window in which a host shows a plug-in's editor, open for as long as this lives.
+/** The window in which a host shows a plug-in's editor, open for as long as this lives: an X11 window, or a
+    window of its own on Windows.
 
     Tests that run side by side do not disturb it: it keeps its pixels when covered, and its mouse events are sent
     straight to the editor, without moving the display's pointer. Positions are in pixels from its top left.
@@ -14,7 +15,7 @@ namespace host
 class HostWindow
 {
 public:
-    /** Either a bare window, or one that the window manager frames as it does a host's window. */
+    /** On X11, a bare window, or one that the window manager frames as it does a host's window. */
     enum class Frame
     {
         none,
@@ -49,12 +50,13 @@ public:
     void dragAndHold (juce::Point<int> from, juce::Point<int> to);
     void drag (juce::Point<int> from, juce::Point<int> to);
     void click (juce::Point<int> position) { drag (position, position); }
-    void rightClick (juce::Point<int> position);
+
+    // On X11 only.
 
     /** Whether the window is on the screen, which a window manager may take a while to allow. */
     bool isViewable() const;
 
-    /** The title of whatever window has the keyboard, this one's included. */
+    /** The title of whatever window of the display has the keyboard. */
     juce::String getFocusedWindowTitle() const;
 
     /** Gives the keyboard to a top-level window of the display, as a window manager does when the user clicks it.
@@ -67,9 +69,9 @@ public:
     */
     void type (const juce::String&);
 
-private:
-    struct Native;
+    class Native;
 
+private:
     HostedPlugin* plugin;
     std::unique_ptr<Native> native;
     WindowSize size;

@@ -157,7 +157,7 @@ void HostedVst2::loadState (const juce::MemoryBlock& state)
     dispatch (effSetChunk, 0, static_cast<intptr_t> (state.getSize()), const_cast<void*> (state.getData()));
 }
 
-std::optional<WindowSize> HostedVst2::openEditor (unsigned long parentWindow)
+std::optional<WindowSize> HostedVst2::openEditor (std::uintptr_t parentWindow)
 {
     ERect* bounds = nullptr;
     isEditorOpen = dispatch (effEditOpen, 0, 0, reinterpret_cast<void*> (parentWindow)) != 0;

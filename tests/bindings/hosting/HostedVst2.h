@@ -28,7 +28,7 @@ public:
     juce::MemoryBlock saveState() override;
     void loadState (const juce::MemoryBlock&) override;
 
-    std::optional<WindowSize> openEditor (unsigned long parentWindow) override;
+    std::optional<WindowSize> openEditor (std::uintptr_t parentWindow) override;
     void closeEditor() override;
     void idle() override;
 

@@ -1,0 +1,206 @@
+#include "bindings/hosting/NativeWindow.h"
+
+#if JUCE_WINDOWS
+
+#include <windows.h>
+
+namespace host
+{
+namespace
+{
+HWND findChildOf (HWND parent)
+{
+    return parent != nullptr ? GetWindow (parent, GW_CHILD) : nullptr;
+}
+
+/** These carry the test's mouse events. Other test programs move the display's real pointer over their own windows,
+   which Windows would report to this one too, so every real mouse message of the thread is dropped, and these become
+   the mouse messages that they stand for as they are taken from the queue.
+*/
+constexpr UINT testMouseMove = WM_APP + 0x3a0, testButtonDown = testMouseMove + 1, testButtonUp = testMouseMove + 2;
+
+LRESULT CALLBACK takeOnlyTestMouse (int code, WPARAM action, LPARAM message)
+{
+    auto& next = *reinterpret_cast<MSG*> (message);
+
+    if (code == HC_ACTION && action == PM_REMOVE)
+    {
+        if ((next.message >= WM_MOUSEFIRST && next.message <= WM_MOUSELAST) || next.message == WM_MOUSELEAVE)
+            next.message = WM_NULL;
+        else if (next.message == testMouseMove)
+            next.message = WM_MOUSEMOVE;
+        else if (next.message == testButtonDown)
+            next.message = WM_LBUTTONDOWN;
+        else if (next.message == testButtonUp)
+            next.message = WM_LBUTTONUP;
+    }
+
+    return CallNextHookEx (nullptr, code, action, message);
+}
+
+const wchar_t* registerWindowClass()
+{
+    static const auto* name = []
+    {
+        WNDCLASSEXW description { .cbSize = sizeof (WNDCLASSEXW),
+                                  .lpfnWndProc = DefWindowProcW,
+                                  .hInstance = GetModuleHandleW (nullptr),
+                                  .hbrBackground = static_cast<HBRUSH> (GetStockObject (BLACK_BRUSH)),
+                                  .lpszClassName = L"VyrmothTestHost" };
+        RegisterClassExW (&description);
+        SetWindowsHookExW (WH_GETMESSAGE, takeOnlyTestMouse, nullptr, GetCurrentThreadId());
+        return description.lpszClassName;
+    }();
+
+    return name;
+}
+
+/** Brings a window in front of all others. Test programs that run side by side take turns: each has the front, and
+    the display's one pointer, while one of these lives.
+*/
+class ScopedFront
+{
+public:
+    explicit ScopedFront (HWND window)
+    {
+        WaitForSingleObject (turn, INFINITE);
+        SetWindowPos (window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    ~ScopedFront() { ReleaseMutex (turn); }
+
+private:
+    inline static const HANDLE turn = CreateMutexW (nullptr, FALSE, L"Local\\VyrmothTestHostFront");
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedFront)
+};
+} // namespace
+
+struct HostWindow::Native::Handles
+{
+    HWND window = nullptr;
+};
+
+// A frameless window, so that positions in it are those of the editor whether or not a window manager runs.
+HostWindow::Native::Native (Frame) : handles (std::make_unique<Handles>())
+{
+    handles->window = CreateWindowExW (0, registerWindowClass(), L"Vyrmoth test host", WS_POPUP | WS_VISIBLE, 0, 0, 1,
+                                       1, nullptr, nullptr, GetModuleHandleW (nullptr), nullptr);
+
+    if (handles->window == nullptr)
+        throw std::runtime_error ("There is no display");
+}
+
+HostWindow::Native::~Native()
+{
+    if (handles->window != nullptr)
+        DestroyWindow (handles->window);
+}
+
+std::uintptr_t HostWindow::Native::getHandle() const
+{
+    return reinterpret_cast<std::uintptr_t> (handles->window);
+}
+
+void HostWindow::Native::setSize (WindowSize size)
+{
+    SetWindowPos (handles->window, nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool HostWindow::Native::hasEditor() const
+{
+    return findChildOf (handles->window) != nullptr;
+}
+
+WindowSize HostWindow::Native::getEditorSize() const
+{
+    RECT bounds {};
+
+    if (const auto editor = findChildOf (handles->window))
+        GetClientRect (editor, &bounds);
+
+    return { bounds.right - bounds.left, bounds.bottom - bounds.top };
+}
+
+bool HostWindow::Native::editorHasChild() const
+{
+    return findChildOf (findChildOf (handles->window)) != nullptr;
+}
+
+void HostWindow::Native::destroy()
+{
+    DestroyWindow (std::exchange (handles->window, nullptr));
+}
+
+juce::Image HostWindow::Native::capture (WindowSize size) const
+{
+    const ScopedFront front (handles->window);
+
+    // JUCE paints when the display reports a vertical blank, which Wine's never does; this has it paint now.
+    RedrawWindow (handles->window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+
+    juce::Image image (juce::Image::RGB, size.width, size.height, true);
+    const auto windowContext = GetDC (handles->window);
+    const auto copyContext = CreateCompatibleDC (windowContext);
+
+    BITMAPINFO format { .bmiHeader = { .biSize = sizeof (BITMAPINFOHEADER),
+                                       .biWidth = size.width,
+                                       .biHeight = -size.height,
+                                       .biPlanes = 1,
+                                       .biBitCount = 32,
+                                       .biCompression = BI_RGB } };
+    void* pixels = nullptr;
+    const auto bitmap = CreateDIBSection (copyContext, &format, DIB_RGB_COLORS, &pixels, nullptr, 0);
+
+    if (bitmap != nullptr)
+    {
+        const auto previous = SelectObject (copyContext, bitmap);
+        BitBlt (copyContext, 0, 0, size.width, size.height, windowContext, 0, 0, SRCCOPY);
+        GdiFlush();
+
+        const juce::Image::BitmapData data (image, juce::Image::BitmapData::writeOnly);
+        const auto* rows = static_cast<const uint32_t*> (pixels);
+
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                data.setPixelColour (x, y, juce::Colour (0xff000000 | (rows[y * size.width + x] & 0xffffff)));
+
+        SelectObject (copyContext, previous);
+        DeleteObject (bitmap);
+    }
+
+    DeleteDC (copyContext);
+    ReleaseDC (handles->window, windowContext);
+    return image;
+}
+
+void HostWindow::Native::sendMouse (std::initializer_list<MouseStep> steps)
+{
+    // JUCE reads the real pointer as it takes each of these, and asks which window lies under it, so the pointer is
+    // put where they say, over this window.
+    const ScopedFront front (handles->window);
+    const auto editor = findChildOf (handles->window);
+
+    for (const auto& [kind, position, isButtonHeld] : steps)
+    {
+        const auto message = kind == MouseStep::Kind::move    ? testMouseMove
+                             : kind == MouseStep::Kind::press ? testButtonDown
+                                                              : testButtonUp;
+
+        // As Windows sends them, the flags tell which buttons are down after the event.
+        const auto buttonIsDown = kind == MouseStep::Kind::press || (kind == MouseStep::Kind::move && isButtonHeld);
+        POINT onScreen { position.x, position.y };
+        ClientToScreen (editor, &onScreen);
+        SetCursorPos (onScreen.x, onScreen.y);
+        PostMessageW (editor, message, buttonIsDown ? MK_LBUTTON : 0, MAKELPARAM (position.x, position.y));
+
+        for (MSG pending {}; PeekMessageW (&pending, nullptr, 0, 0, PM_REMOVE);)
+        {
+            TranslateMessage (&pending);
+            DispatchMessageW (&pending);
+        }
+    }
+}
+} // namespace host
+
+#endif
