@@ -82,6 +82,17 @@ private:
 };
 
 //==============================================================================
+int getChooserFlags (FileQuery::Mode mode)
+{
+    using Browser = juce::FileBrowserComponent;
+
+    if (mode == FileQuery::Mode::saveFile)
+        return Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting;
+
+    return Browser::openMode
+           | (mode == FileQuery::Mode::openFile ? Browser::canSelectFiles : Browser::canSelectDirectories);
+}
+
 /** For the framework's own chooser, which stands in where the desktop has none. */
 class ChooserLookAndFeel : public ListLookAndFeel
 {
@@ -104,14 +115,14 @@ public:
     }
 };
 
-class ChooserView : public DialogView
+/** The desktop's own chooser, where it has one. */
+class NativeChooserView : public DialogView
 {
 public:
-    ChooserView (DialogRequest& request, juce::Component* owner)
-        : chooser (request.fileQuery.title, request.fileQuery.start, request.fileQuery.patterns, true, false,
-                   createParent (owner))
+    NativeChooserView (DialogRequest& request, juce::Component* owner)
+        : chooser (request.fileQuery.title, request.fileQuery.start, request.fileQuery.patterns, true, false, owner)
     {
-        chooser.launchAsync (getFlags (request.fileQuery.mode),
+        chooser.launchAsync (getChooserFlags (request.fileQuery.mode),
                              [&request] (const juce::FileChooser& finished)
                              {
                                  const auto file = finished.getResult();
@@ -120,33 +131,66 @@ public:
     }
 
 private:
-    static int getFlags (FileQuery::Mode mode)
-    {
-        using Browser = juce::FileBrowserComponent;
-
-        if (mode == FileQuery::Mode::saveFile)
-            return Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting;
-
-        return Browser::openMode
-               | (mode == FileQuery::Mode::openFile ? Browser::canSelectFiles : Browser::canSelectDirectories);
-    }
-
-    juce::Component* createParent (juce::Component* owner)
-    {
-        if (owner == nullptr || juce::FileChooser::isPlatformDialogAvailable())
-            return owner;
-
-        auto& host = findOverlayHost (*owner);
-        layer.setLookAndFeel (&style);
-        layer.setAlwaysOnTop (true);
-        layer.setBounds (host.getLocalBounds());
-        host.addAndMakeVisible (layer);
-        return &layer;
-    }
-
-    ChooserLookAndFeel style;
-    juce::Component layer;
     juce::FileChooser chooser;
+};
+
+/** The framework's chooser in a window of its own. Inside an editor that a host has embedded it would get no keys
+    where the host keeps them, as some do for their shortcuts.
+*/
+class WindowedChooserView : public DialogView
+{
+public:
+    explicit WindowedChooserView (DialogRequest& requestToAnswer)
+        : request (requestToAnswer),
+          filter (getFileFilter (request.fileQuery)),
+          browser (getChooserFlags (request.fileQuery.mode), request.fileQuery.start, &filter, nullptr),
+          box (request.fileQuery.title, {}, browser, request.fileQuery.mode == FileQuery::Mode::saveFile,
+               style.findColour (juce::AlertWindow::backgroundColourId))
+    {
+        // The desktop's frame lets it be moved, and gives it a place in the list of windows.
+        box.setUsingNativeTitleBar (true);
+        box.setLookAndFeel (&style);
+        box.centreWithDefaultSize (nullptr);
+
+        // What the user types goes to the name of the file, as soon as the window has the keys.
+        box.setWantsKeyboardFocus (false);
+
+        for (auto* child : browser.getChildren())
+            if (auto* nameField = dynamic_cast<juce::TextEditor*> (child))
+                nameField->setExplicitFocusOrder (1);
+
+        box.enterModalState (true,
+                             juce::ModalCallbackFunction::create (
+                                 [self = juce::WeakReference<WindowedChooserView> (this)] (int result)
+                                 {
+                                     if (self != nullptr)
+                                         self->finished (result);
+                                 }),
+                             false);
+    }
+
+    ~WindowedChooserView() override { box.setLookAndFeel (nullptr); }
+
+private:
+    static juce::WildcardFileFilter getFileFilter (const FileQuery& query)
+    {
+        const auto choosesFolders = query.mode == FileQuery::Mode::chooseFolder;
+        return { choosesFolders ? juce::String() : query.patterns, choosesFolders ? "*" : juce::String(), {} };
+    }
+
+    void finished (int result)
+    {
+        const auto file = browser.getSelectedFile (0);
+        result != 0 && file != juce::File() ? request.chooseFile (file) : request.cancel();
+    }
+
+    DialogRequest& request;
+    ChooserLookAndFeel style;
+    juce::WildcardFileFilter filter;
+    juce::FileBrowserComponent browser;
+    juce::FileChooserDialogBox box;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (WindowedChooserView)
 };
 
 bool isInNativeWindow (const juce::Component& component)
@@ -172,7 +216,12 @@ std::unique_ptr<DialogView> createDialogView (DialogRequest& request, juce::Comp
         return std::make_unique<MessageView> (request, owner);
 
     if (request.kind == DialogKind::chooser)
-        return std::make_unique<ChooserView> (request, owner);
+    {
+        if (juce::FileChooser::isPlatformDialogAvailable())
+            return std::make_unique<NativeChooserView> (request, owner);
+
+        return std::make_unique<WindowedChooserView> (request);
+    }
 
     jassert (owner != nullptr);
     return std::make_unique<MenuView> (request, *owner);

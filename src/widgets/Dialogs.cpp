@@ -78,11 +78,30 @@ void Dialogs::showMenu (juce::PopupMenu menu, std::function<void (int)> onClosed
 
 void Dialogs::chooseFile (const FileQuery& query, std::function<void (const juce::File&)> onChosen)
 {
+    auto startingThere = query;
+    startingThere.start = getStartingPoint (query);
+
     closeAll (DialogKind::chooser);
     open ({ .kind = DialogKind::chooser,
             .title = query.title,
-            .fileQuery = query,
+            .fileQuery = startingThere,
             .onFileChosen = std::move (onChosen) });
+}
+
+juce::File Dialogs::getStartingPoint (const FileQuery& query)
+{
+    const auto& start = query.start;
+    const auto isSaving = query.mode == FileQuery::Mode::saveFile;
+
+    // A file to save need not be there yet, but its folder must.
+    if (start.isDirectory() || start.existsAsFile()
+        || (isSaving && start != juce::File() && start.getParentDirectory().isDirectory()))
+        return start;
+
+    // Not where the framework would open for want of a folder: the host's working folder, which means nothing to
+    // the user, and where nothing of theirs should be saved.
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    return isSaving && start.getFileExtension().isNotEmpty() ? home.getChildFile (start.getFileName()) : home;
 }
 
 juce::PopupMenu::Options Dialogs::menuBelow (juce::Component& target)

@@ -58,8 +58,13 @@ public:
     /** The same, at the mouse position. */
     void showMenu (juce::PopupMenu, std::function<void (int)> onClosed = {});
 
-    /** Opens a file chooser, in place of any that this object has open. A cancelled one calls nothing. */
+    /** Opens a file chooser, in place of any that this object has open. A cancelled one calls nothing.
+        It starts at the query's file or folder, or in the user's home folder when that is not given or has gone.
+    */
     void chooseFile (const FileQuery&, std::function<void (const juce::File&)> onChosen);
+
+    /** Where a chooser for the query opens. */
+    static juce::File getStartingPoint (const FileQuery&);
 
     /** Closes, calling nothing, whatever the objects of this component and its children have open. A window calls
         it before it begins to come apart: JUCE's file chooser on Windows runs the message loop as it closes, which

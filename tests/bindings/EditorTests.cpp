@@ -2,6 +2,7 @@
 #include "bindings/hosting/HostWindow.h"
 #include "bindings/hosting/Process.h"
 #include "host/HostedClap.h"
+#include "services/GlobalSettings.h"
 #include "support/Snapshots.h"
 
 #include <set>
@@ -155,6 +156,30 @@ TEST_P (Editor, ClosesAtOnceWhileADialogIsOpenAndLeavesTheTimersRunning)
     EXPECT_TRUE (
         waitUntil ([&] { return plugin->getText (plugin->findParameter ("Convolution Mode")) == "TRUE STEREO"; }));
 }
+
+#if ! JUCE_WINDOWS
+TEST_P (Editor, TypingReachesTheFileChooser)
+{
+    // The chooser is a window of its own, because some hosts keep the keys from the windows that they embed.
+    const auto plugin = load();
+    host::HostWindow window (*plugin, host::HostWindow::Frame::windowManager);
+    const auto target = file ("typed/out.wav");
+    constexpr auto title = "Select the output IR file";
+
+    ASSERT_TRUE (idleUntil (*plugin, [&] { return window.isViewable() && window.getEditorSize() == baseSize; }));
+    window.click ({ 939, 68 });   // EXPORT
+    window.click ({ 1051, 530 }); // the chooser of its file
+
+    // Whether a new window gets the keyboard at once is for the window manager; here it gets it as from a click.
+    ASSERT_TRUE (idleUntil (*plugin, [&] { return window.focusWindowTitled (title); }));
+    ASSERT_TRUE (idleUntil (*plugin, [&] { return window.getFocusedWindowTitle() == title; }));
+
+    window.type (target.getFullPathName() + "\n\n");
+    EXPECT_TRUE (idleUntil (
+        *plugin, [&] { return GlobalSettings().getProductString ("ExportPath", {}) == target.getFullPathName(); }));
+    EXPECT_NE (window.getFocusedWindowTitle(), title);
+}
+#endif
 
 TEST_P (Editor, OutlivesTheHostsWindow)
 {

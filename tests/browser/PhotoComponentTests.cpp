@@ -109,7 +109,8 @@ TEST_F (PhotoComponentTest, ItsMenuLoadsAndUnloadsAPicture)
 
     user.rightClick (photo);
     test::chooseMenuItem ({ "Load Image" });
-    EXPECT_EQ (test::openDialog().fileQuery.start, juce::File ("/old"));
+    EXPECT_EQ (test::openDialog().fileQuery.start, juce::File::getSpecialLocation (juce::File::userHomeDirectory))
+        << "as there is no folder /old";
     test::answerWithFile (juce::File ("/new/b.png"));
     EXPECT_EQ (processor.photoFile.load(), "/new/b.png");
 

@@ -76,7 +76,7 @@ TEST_F (WaveformPanel, LoadSampleStartsBesideTheSlotsFileAndHandsOnOnlyAudio)
     EXPECT_FALSE (test::isDialogOpen());
 
     choose ("Load Sample");
-    EXPECT_EQ (test::openDialog().fileQuery.start, juce::File());
+    EXPECT_EQ (test::openDialog().fileQuery.start, juce::File::getSpecialLocation (juce::File::userHomeDirectory));
     test::answerWithFile (test::file ("notes.txt"));
     test::deliverMessages();
     EXPECT_EQ (numChangeMessages, 0) << "which would have emptied the slot";

@@ -1,6 +1,7 @@
 #include "ControlFixture.h"
 
 #include "support/OffscreenPeer.h"
+#include "support/TestFolder.h"
 #include "widgets/ConfirmOverlay.h"
 #include "widgets/MessageOverlay.h"
 #include "widgets/PathField.h"
@@ -197,3 +198,30 @@ TEST_F (PathEntry, TakesAPathOnReturnOnLeavingAndFromTheChooser)
     EXPECT_EQ (entered, juce::StringArray ("/by/return", "/by/leaving", "/by/chooser"));
 }
 } // namespace
+
+TEST (Dialogs, AChooserStartsWhereItIsAskedToOrElseAtHome)
+{
+    using enum FileQuery::Mode;
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+    const auto folder = test::file ("responses");
+    const auto gone = test::folder().getChildFile ("gone");
+    folder.getChildFile ("Hall.wav").create();
+
+    const struct
+    {
+        FileQuery::Mode mode;
+        juce::File start, expected;
+    } cases[] {
+        { openFile, folder, folder },
+        { openFile, folder.getChildFile ("Hall.wav"), folder.getChildFile ("Hall.wav") },
+        { openFile, {}, home },
+        { openFile, gone, home },
+        { openFile, folder.getChildFile ("Gone.wav"), home },
+        { chooseFolder, gone.getChildFile ("deeper"), home },
+        { saveFile, folder.getChildFile ("Out.wav"), folder.getChildFile ("Out.wav") },
+        { saveFile, gone.getChildFile ("Out.wav"), home.getChildFile ("Out.wav") },
+    };
+
+    for (const auto& [mode, start, expected] : cases)
+        EXPECT_EQ (Dialogs::getStartingPoint ({ .mode = mode, .start = start }), expected) << start.getFullPathName();
+}

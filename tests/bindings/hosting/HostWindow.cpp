@@ -6,7 +6,8 @@ namespace host
 {
 using Kind = HostWindow::Native::MouseStep::Kind;
 
-HostWindow::HostWindow (HostedPlugin& pluginToShow) : plugin (&pluginToShow), native (std::make_unique<Native>())
+HostWindow::HostWindow (HostedPlugin& pluginToShow, Frame frame)
+    : plugin (&pluginToShow), native (std::make_unique<Native> (frame))
 {
     const auto editorSize = plugin->openEditor (native->getHandle());
 

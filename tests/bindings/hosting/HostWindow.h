@@ -15,8 +15,15 @@ namespace host
 class HostWindow
 {
 public:
+    /** On X11, a bare window, or one that the window manager frames as it does a host's window. */
+    enum class Frame
+    {
+        none,
+        windowManager
+    };
+
     /** Throws when there is no display or the editor does not open. */
-    explicit HostWindow (HostedPlugin&);
+    explicit HostWindow (HostedPlugin&, Frame = Frame::none);
     ~HostWindow();
 
     WindowSize getSize() const { return size; }
@@ -43,6 +50,24 @@ public:
     void dragAndHold (juce::Point<int> from, juce::Point<int> to);
     void drag (juce::Point<int> from, juce::Point<int> to);
     void click (juce::Point<int> position) { drag (position, position); }
+
+    // On X11 only.
+
+    /** Whether the window is on the screen, which a window manager may take a while to allow. */
+    bool isViewable() const;
+
+    /** The title of whatever window of the display has the keyboard. */
+    juce::String getFocusedWindowTitle() const;
+
+    /** Gives the keyboard to a top-level window of the display, as a window manager does when the user clicks it.
+        Returns false when there is no such window.
+    */
+    bool focusWindowTitled (const juce::String&);
+
+    /** Presses the keys of the text on whatever window has the keyboard: lower-case letters, digits, "/-._" and
+        a new line for Return.
+    */
+    void type (const juce::String&);
 
     class Native;
 

@@ -82,7 +82,7 @@ struct HostWindow::Native::Handles
 };
 
 // A frameless window, so that positions in it are those of the editor whether or not a window manager runs.
-HostWindow::Native::Native() : handles (std::make_unique<Handles>())
+HostWindow::Native::Native (Frame) : handles (std::make_unique<Handles>())
 {
     handles->window = CreateWindowExW (0, registerWindowClass(), L"Vyrmoth test host", WS_POPUP | WS_VISIBLE, 0, 0, 1,
                                        1, nullptr, nullptr, GetModuleHandleW (nullptr), nullptr);

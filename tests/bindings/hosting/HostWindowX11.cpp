@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xcomposite.h>
 
+#include <map>
+
 namespace host
 {
 struct HostWindow::Native::Handles
@@ -28,6 +30,42 @@ struct HostWindow::Native::Handles
         return None;
     }
 
+    /** The whole of a window's property, in the units of its format: bytes, or longs for 32 bits. */
+    juce::MemoryBlock getProperty (Window target, const char* name) const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+
+        if (XGetWindowProperty (display.get(), target, XInternAtom (display.get(), name, False), 0, 4096, False,
+                                AnyPropertyType, &type, &format, &count, &remaining, &data)
+                != Success
+            || data == nullptr)
+            return {};
+
+        const std::unique_ptr<unsigned char, decltype (&XFree)> owned (data, XFree);
+        return { data, count * (format == 32 ? sizeof (long) : static_cast<size_t> (format / 8)) };
+    }
+
+    /** The title that a window manager shows. */
+    juce::String getTitle (Window target) const
+    {
+        for (const auto* name : { "_NET_WM_NAME", "WM_NAME" })
+            if (const auto title = getProperty (target, name); ! title.isEmpty())
+                return juce::String::fromUTF8 (static_cast<const char*> (title.getData()), (int) title.getSize());
+
+        return {};
+    }
+
+    Window getFocusedWindow() const
+    {
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus (display.get(), &focus, &revertTo);
+        return focus == PointerRoot ? None : focus;
+    }
+
     XWindowAttributes getAttributes (Window target) const
     {
         XWindowAttributes attributes {};
@@ -43,14 +81,14 @@ struct HostWindow::Native::Handles
     Time time = 0;
 };
 
-HostWindow::Native::Native() : handles (std::make_unique<Handles>())
+HostWindow::Native::Native (Frame frame) : handles (std::make_unique<Handles>())
 {
     auto* display = handles->display.get();
 
     if (display == nullptr)
         throw std::runtime_error ("There is no display");
 
-    XSetWindowAttributes attributes { .override_redirect = True };
+    XSetWindowAttributes attributes { .override_redirect = frame == Frame::none ? True : False };
     handles->window = XCreateWindow (display, DefaultRootWindow (display), 0, 0, 1, 1, 0, CopyFromParent, InputOutput,
                                      nullptr, CWBackPixel | CWOverrideRedirect, &attributes);
     XCompositeRedirectWindow (display, handles->window, CompositeRedirectAutomatic);
@@ -142,6 +180,88 @@ void HostWindow::Native::sendMouse (std::initializer_list<MouseStep> steps)
     }
 
     XSync (display, False);
+}
+bool HostWindow::Native::isViewable() const
+{
+    return handles->getAttributes (handles->window).map_state == IsViewable;
+}
+
+juce::String HostWindow::Native::getFocusedWindowTitle() const
+{
+    const auto focus = handles->getFocusedWindow();
+    return focus == None ? juce::String() : handles->getTitle (focus);
+}
+
+bool HostWindow::Native::focusWindowTitled (const juce::String& title)
+{
+    auto* display = handles->display.get();
+    const auto windows = handles->getProperty (DefaultRootWindow (display), "_NET_CLIENT_LIST");
+    const std::span clients (static_cast<const unsigned long*> (windows.getData()), windows.getSize() / sizeof (long));
+
+    for (const auto client : clients)
+    {
+        if (handles->getTitle (client) == title && handles->getAttributes (client).map_state == IsViewable)
+        {
+            XSetInputFocus (display, client, RevertToParent, CurrentTime);
+            XSync (display, False);
+            return true;
+        }
+    }
+
+    return false;
+}
+
+void HostWindow::Native::type (const juce::String& text)
+{
+    auto* display = handles->display.get();
+    const auto focus = handles->getFocusedWindow();
+
+    static const std::map<juce::juce_wchar, const char*> namedKeys {
+        { '/', "slash" }, { '-', "minus" }, { '.', "period" }, { '_', "underscore" }, { '\n', "Return" }
+    };
+
+    for (const auto character : text)
+    {
+        const auto named = namedKeys.find (character);
+        const auto keySymbol = named != namedKeys.end()
+                                   ? XStringToKeysym (named->second)
+                                   : XStringToKeysym (juce::String::charToString (character).toRawUTF8());
+
+        for (const auto type : { KeyPress, KeyRelease })
+        {
+            XEvent event { .xkey = { .type = type,
+                                     .window = focus,
+                                     .root = DefaultRootWindow (display),
+                                     .time = handles->time += 20,
+                                     .state = character == '_' ? ShiftMask : 0u,
+                                     .keycode = XKeysymToKeycode (display, keySymbol),
+                                     .same_screen = True } };
+
+            XSendEvent (display, focus, False, NoEventMask, &event);
+        }
+    }
+
+    XSync (display, False);
+}
+
+bool HostWindow::isViewable() const
+{
+    return native->isViewable();
+}
+
+juce::String HostWindow::getFocusedWindowTitle() const
+{
+    return native->getFocusedWindowTitle();
+}
+
+bool HostWindow::focusWindowTitled (const juce::String& title)
+{
+    return native->focusWindowTitled (title);
+}
+
+void HostWindow::type (const juce::String& text)
+{
+    native->type (text);
 }
 } // namespace host
 

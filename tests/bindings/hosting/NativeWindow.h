@@ -9,7 +9,7 @@ class HostWindow::Native
 {
 public:
     /** Throws when there is no display. */
-    Native();
+    explicit Native (Frame);
     ~Native();
 
     std::uintptr_t getHandle() const;
@@ -40,6 +40,12 @@ public:
 
     /** Sends the steps to the editor's window as they are, without moving the display's pointer. */
     void sendMouse (std::initializer_list<MouseStep>);
+
+    // On X11 only, as HostWindow's.
+    bool isViewable() const;
+    juce::String getFocusedWindowTitle() const;
+    bool focusWindowTitled (const juce::String&);
+    void type (const juce::String&);
 
 private:
     struct Handles;

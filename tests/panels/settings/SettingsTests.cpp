@@ -127,6 +127,7 @@ TEST_F (SettingsPage, TailBlockSizeGoesToBothEnginesOfThisInstanceOnly)
 TEST_F (SettingsPage, PathsAreTakenWholeAndDefaultClearsThem)
 {
     const auto banks = test::file ("My Banks"), rooms = test::file ("Rooms");
+    banks.createDirectory();
 
     user.replaceText (pathEditor ("Banks Path"), banks.getFullPathName());
     EXPECT_FALSE (wasApplied());
