@@ -7,9 +7,71 @@
 #include <X11/extensions/Xcomposite.h>
 
 #include <map>
+#include <unistd.h>
+#include <vector>
 
 namespace host
 {
+namespace
+{
+/** While it lives, an error from the display is ignored. The windows of the other programs on the display can go at
+    any moment, and a question about one that has just gone is no fault of the host's.
+*/
+class IgnoredErrors
+{
+public:
+    explicit IgnoredErrors (Display* displayToSync) : display (displayToSync), previous (XSetErrorHandler (ignore)) {}
+
+    ~IgnoredErrors()
+    {
+        XSync (display, False);
+        XSetErrorHandler (previous);
+    }
+
+    IgnoredErrors (const IgnoredErrors&) = delete;
+    IgnoredErrors& operator= (const IgnoredErrors&) = delete;
+
+private:
+    static int ignore (Display*, XErrorEvent*) { return 0; }
+
+    Display* display;
+    XErrorHandler previous;
+};
+
+/** The whole of a window's property, in the units of its format: bytes, or longs for 32 bits. */
+juce::MemoryBlock getWindowProperty (Display* display, Window target, const char* name)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+
+    if (XGetWindowProperty (display, target, XInternAtom (display, name, False), 0, 4096, False, AnyPropertyType, &type,
+                            &format, &count, &remaining, &data)
+            != Success
+        || data == nullptr)
+        return {};
+
+    const std::unique_ptr<unsigned char, decltype (&XFree)> owned (data, XFree);
+    return { data, count * (format == 32 ? sizeof (long) : static_cast<size_t> (format / 8)) };
+}
+
+/** Whether this process made the window. Other tests may show windows with the same titles on the display. */
+bool isOwnWindow (Display* display, Window target)
+{
+    const auto pid = getWindowProperty (display, target, "_NET_WM_PID");
+    return pid.getSize() == sizeof (long) && *static_cast<const long*> (pid.getData()) == (long) getpid();
+}
+
+/** The top-level windows that the window manager knows. */
+std::vector<Window> listClients (Display* display)
+{
+    const auto list = getWindowProperty (display, DefaultRootWindow (display), "_NET_CLIENT_LIST");
+    const auto* first = static_cast<const unsigned long*> (list.getData());
+    return { first, first + list.getSize() / sizeof (long) };
+}
+} // namespace
+
 struct HostWindow::Native::Handles
 {
     Window findChildOf (Window parent) const
@@ -30,22 +92,9 @@ struct HostWindow::Native::Handles
         return None;
     }
 
-    /** The whole of a window's property, in the units of its format: bytes, or longs for 32 bits. */
     juce::MemoryBlock getProperty (Window target, const char* name) const
     {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char* data = nullptr;
-
-        if (XGetWindowProperty (display.get(), target, XInternAtom (display.get(), name, False), 0, 4096, False,
-                                AnyPropertyType, &type, &format, &count, &remaining, &data)
-                != Success
-            || data == nullptr)
-            return {};
-
-        const std::unique_ptr<unsigned char, decltype (&XFree)> owned (data, XFree);
-        return { data, count * (format == 32 ? sizeof (long) : static_cast<size_t> (format / 8)) };
+        return getWindowProperty (display.get(), target, name);
     }
 
     /** The title that a window manager shows. */
@@ -57,6 +106,8 @@ struct HostWindow::Native::Handles
 
         return {};
     }
+
+    bool isOwn (Window target) const { return isOwnWindow (display.get(), target); }
 
     Window getFocusedWindow() const
     {
@@ -188,19 +239,20 @@ bool HostWindow::Native::isViewable() const
 
 juce::String HostWindow::Native::getFocusedWindowTitle() const
 {
+    const IgnoredErrors ignored (handles->display.get());
     const auto focus = handles->getFocusedWindow();
-    return focus == None ? juce::String() : handles->getTitle (focus);
+    return focus == None || ! handles->isOwn (focus) ? juce::String() : handles->getTitle (focus);
 }
 
 bool HostWindow::Native::focusWindowTitled (const juce::String& title)
 {
     auto* display = handles->display.get();
-    const auto windows = handles->getProperty (DefaultRootWindow (display), "_NET_CLIENT_LIST");
-    const std::span clients (static_cast<const unsigned long*> (windows.getData()), windows.getSize() / sizeof (long));
+    const IgnoredErrors ignored (display);
 
-    for (const auto client : clients)
+    for (const auto client : listClients (display))
     {
-        if (handles->getTitle (client) == title && handles->getAttributes (client).map_state == IsViewable)
+        if (handles->isOwn (client) && handles->getTitle (client) == title
+            && handles->getAttributes (client).map_state == IsViewable)
         {
             XSetInputFocus (display, client, RevertToParent, CurrentTime);
             XSync (display, False);
@@ -263,6 +315,30 @@ void HostWindow::type (const juce::String& text)
 {
     native->type (text);
 }
+namespace process
+{
+int countOwnWindows()
+{
+    const std::unique_ptr<Display, decltype (&XCloseDisplay)> display (XOpenDisplay (nullptr), XCloseDisplay);
+
+    if (display == nullptr)
+        return 0;
+
+    const IgnoredErrors ignored (display.get());
+    int count = 0;
+
+    for (const auto client : listClients (display.get()))
+    {
+        XWindowAttributes attributes {};
+        count += isOwnWindow (display.get(), client) && XGetWindowAttributes (display.get(), client, &attributes) != 0
+                         && attributes.map_state == IsViewable
+                     ? 1
+                     : 0;
+    }
+
+    return count;
+}
+} // namespace process
 } // namespace host
 
 #endif

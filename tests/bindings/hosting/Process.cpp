@@ -113,11 +113,6 @@ juce::StringArray listExports (const juce::File& library)
     return juce::StringArray::fromLines (nm.readAllProcessOutput().trim());
 }
 
-int countOwnWindows()
-{
-    return 0;
-}
-
 bool isUnderWine()
 {
     return false;

@@ -13,8 +13,8 @@ int countThreads();
 /** The names that the library exports. Throws if it cannot be read. */
 juce::StringArray listExports (const juce::File& library);
 
-/** How many windows of this process are on the screen, where a system's own dialogs open in windows of their own;
-    0 where they do not (on Linux, JUCE's file chooser opens inside the editor).
+/** How many top-level windows of this process are on the screen: the host's, and those of the plug-in's menus, file
+    choosers and dialogs.
 */
 int countOwnWindows();
 
