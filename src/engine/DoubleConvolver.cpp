@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <bit>
+#include <cmath>
 
 namespace vortan
 {
@@ -34,15 +35,17 @@ size_t countTrailingSilence (const float* input, size_t numSamples) noexcept
     return numSamples;
 }
 
-/** What a stage costs per sample, in units of what one partition adds: about an eighth of a nanosecond with AVX2. Its
-    two transforms cost dozens of them, more for short blocks, which they fill badly, and for long ones, which fill
-    the caches.
+/** What a stage costs per sample, as measured with AVX2, in units of what a partition of a long block adds: about an
+    eighth of a nanosecond. Short blocks multiply more bins than they have, which are padded to whole tiles. The two
+    transforms cost dozens of units, more for short blocks, which they fill badly, and a little more with each
+    doubling beyond 1024, whose transforms no longer fit the first-level cache.
 */
 double estimateCost (size_t blockSize, size_t length) noexcept
 {
     const auto block = (double) blockSize;
     const auto partitions = (double) ((length + blockSize - 1) / blockSize);
-    return 36.0 + 700.0 / block + block / 300.0 + partitions;
+    const auto tiledBins = (double) SplitComplexBuffer::padToTiles (blockSize + 1);
+    return 54.0 + 750.0 / block + 9.0 * std::log2 (std::max (block, 1024.0) / 1024.0) + partitions * tiledBins / block;
 }
 
 /** Where in its first block a stage starts. That block has heard silence before, which changes nothing. */

@@ -3,6 +3,7 @@
 #include "engine/SingleConvolver.h"
 #include "engine/SpreadConvolver.h"
 
+#include <memory>
 #include <optional>
 
 namespace vortan

@@ -28,7 +28,7 @@ void RealFFT::ComplexArray::setToRoot (size_t index, double turns) noexcept
     values[offset + index] = std::sin (angle);
 }
 
-RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest)
+RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
     : numPoints (length / 2),
       kernelSet (findKernelSet (numPoints, widest.lanes)),
       rowOrder (numPoints / kernelSet.lanes),
@@ -38,8 +38,8 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest)
       work (numPoints + 1),
       result (numPoints + 1),
       plan { numPoints,           rowOrder.data(), columnTwiddles.read(), laneTwiddles.read(),
-             realTwiddles.read(), work.write(),    result.write() },
-      numForwardSweeps (kernels::countForwardSweeps (rowOrder.size())),
+             realTwiddles.read(), work.write(),    result.write(),        input == Input::firstHalf },
+      numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),
       numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
 {
     const auto lanes = kernelSet.lanes;

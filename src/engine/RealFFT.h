@@ -11,15 +11,25 @@ namespace vortan::details
 class RealFFT
 {
 public:
+    /** What fft() reads: all of its samples, or only the first half, as in a convolution, where the rest are zeros. */
+    enum class Input
+    {
+        whole,
+        firstHalf
+    };
+
     /** @param length  a power of two, at least 2
         @param widest  the kernels to use; a transform too short to fill their vectors takes narrower ones
     */
-    explicit RealFFT (size_t length, const kernels::KernelSet& widest = kernels::getFastestSet());
+    explicit RealFFT (size_t length, const kernels::KernelSet& widest = kernels::getFastestSet(),
+                      Input input = Input::whole);
 
     RealFFT (const RealFFT&) = delete;
     RealFFT& operator= (const RealFFT&) = delete;
 
-    /** Writes bins 0 to length / 2 of the unscaled transform. */
+    /** Writes bins 0 to length / 2 of the unscaled transform. With Input::firstHalf, the second half of the data is
+        taken as zeros, whatever it holds.
+    */
     void fft (const float* data, float* re, float* im) noexcept { fft (data, re, im, 0, numForwardSweeps); }
 
     /** Undoes fft(), scale included. The imaginary parts of the first and the last bin play no role. */

@@ -8,7 +8,7 @@ SingleConvolver::SingleConvolver (size_t partitionLength, std::span<const float>
                                   const kernels::KernelSet& kernelsToUse)
     : blockSize (partitionLength),
       kernelSet (kernelsToUse),
-      fft (2 * blockSize, kernelSet),
+      fft (2 * blockSize, kernelSet, details::RealFFT::Input::firstHalf),
       firstPartition (blockSize + 1),
       inputSpectrum (blockSize + 1),
       outputSpectrum (blockSize + 1),

@@ -10,9 +10,12 @@ namespace vortan
 */
 struct SplitComplexBuffer
 {
-    explicit SplitComplexBuffer (size_t numBins)
-        : re ((numBins + kernels::tileBins - 1) / kernels::tileBins * kernels::tileBins), im (re.size())
-    {}
+    explicit SplitComplexBuffer (size_t numBins) : re (padToTiles (numBins)), im (re.size()) {}
+
+    static constexpr size_t padToTiles (size_t numBins) noexcept
+    {
+        return (numBins + kernels::tileBins - 1) / kernels::tileBins * kernels::tileBins;
+    }
 
     size_t getNumTiles() const noexcept { return re.size() / kernels::tileBins; }
 

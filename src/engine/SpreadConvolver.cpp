@@ -27,7 +27,7 @@ SpreadConvolver::SpreadConvolver (size_t partitionLength, std::span<const float>
                                   const kernels::KernelSet& kernelsToUse)
     : blockSize (partitionLength),
       kernelSet (kernelsToUse),
-      fft (2 * blockSize, kernelSet),
+      fft (2 * blockSize, kernelSet, details::RealFFT::Input::firstHalf),
       firstPartition (blockSize + 1),
       inputSpectrum (blockSize + 1),
       outputSpectrum (blockSize + 1),
@@ -118,7 +118,7 @@ void SpreadConvolver::runStep (size_t step) noexcept
     if (step < numForward)
     {
         if (step == 0)
-            std::copy (worked.begin(), worked.end(), fftBuffer.begin()); // The second half stays zero.
+            std::copy (worked.begin(), worked.end(), fftBuffer.begin()); // The transform takes the rest as zeros.
 
         fft.fft (fftBuffer.data(), inputSpectrum.re.data(), inputSpectrum.im.data(), step, step + 1);
         return;
@@ -152,6 +152,5 @@ void SpreadConvolver::runStep (size_t step) noexcept
     std::transform (fftBuffer.begin(), fftBuffer.begin() + (std::ptrdiff_t) blockSize, overlap.begin(), next.begin(),
                     std::plus());
     std::copy (fftBuffer.begin() + (std::ptrdiff_t) blockSize, fftBuffer.end(), overlap.begin());
-    std::fill (fftBuffer.begin() + (std::ptrdiff_t) blockSize, fftBuffer.end(), 0.0f);
 }
 } // namespace vortan

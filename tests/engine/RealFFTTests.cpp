@@ -26,32 +26,48 @@ TEST (RealFFT, MatchesTheDefinitionAndUndoesItselfWithEveryKernelSet)
 {
     for (const auto* kernels : vortan::kernels::getSupportedSets())
     {
-        for (size_t length = 2; length <= 32768; length *= 2)
+        for (const auto input : { RealFFT::Input::whole, RealFFT::Input::firstHalf })
         {
-            SCOPED_TRACE (testing::Message() << kernels->name << ", length " << length);
-            const auto noise = test::noise (1, (int) length, 1);
-            const auto samples = test::channelOf (noise, 0);
-            std::vector<float> re (length / 2 + 1), im (re.size()), restored (length);
+            const auto firstHalf = input == RealFFT::Input::firstHalf;
 
-            RealFFT fft (length, *kernels);
-            fft.fft (samples.data(), re.data(), im.data());
-
-            // Nothing but the final rounding to float may show. The long transforms are sampled.
-            for (size_t bin = 0; bin<re.size(); bin += length> 1024 ? 61 : 1)
+            for (size_t length = 2; length <= 32768; length *= 2)
             {
-                const auto expected = dftBin (samples, bin);
-                ASSERT_LE (std::abs (std::complex<double> (re[bin], im[bin]) - expected), 1.0e-7 * std::abs (expected))
-                    << "bin " << bin;
+                SCOPED_TRACE (testing::Message()
+                              << kernels->name << ", length " << length << (firstHalf ? ", first half" : ""));
+                const auto noise = test::noise (1, (int) length, 1);
+                const auto channel = test::channelOf (noise, 0);
+                std::vector<float> samples (channel.begin(), channel.end()), data = samples;
+                std::vector<float> re (length / 2 + 1), im (re.size()), restored (length);
+
+                // The second half must not be read, so it holds what would spoil any bin that it reached.
+                if (firstHalf)
+                {
+                    std::fill (samples.begin() + (std::ptrdiff_t) length / 2, samples.end(), 0.0f);
+                    std::fill (data.begin() + (std::ptrdiff_t) length / 2, data.end(),
+                               std::numeric_limits<float>::quiet_NaN());
+                }
+
+                RealFFT fft (length, *kernels, input);
+                fft.fft (data.data(), re.data(), im.data());
+
+                // Nothing but the final rounding to float may show. The long transforms are sampled.
+                for (size_t bin = 0; bin<re.size(); bin += length> 1024 ? 61 : 1)
+                {
+                    const auto expected = dftBin (samples, bin);
+                    ASSERT_LE (std::abs (std::complex<double> (re[bin], im[bin]) - expected),
+                               1.0e-7 * std::abs (expected))
+                        << "bin " << bin;
+                }
+
+                EXPECT_EQ (im.front(), 0.0f);
+                EXPECT_EQ (im.back(), 0.0f);
+
+                im.front() = im.back() = std::numeric_limits<float>::quiet_NaN();
+                fft.ifft (restored.data(), re.data(), im.data());
+
+                for (size_t i = 0; i < length; ++i)
+                    ASSERT_NEAR (restored[i], samples[i], 1.0e-7f) << "sample " << i;
             }
-
-            EXPECT_EQ (im.front(), 0.0f);
-            EXPECT_EQ (im.back(), 0.0f);
-
-            im.front() = im.back() = std::numeric_limits<float>::quiet_NaN();
-            fft.ifft (restored.data(), re.data(), im.data());
-
-            for (size_t i = 0; i < length; ++i)
-                ASSERT_NEAR (restored[i], samples[i], 1.0e-7f) << "sample " << i;
         }
     }
 }

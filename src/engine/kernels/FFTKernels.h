@@ -22,14 +22,30 @@ public:
     {
         const auto plan = sharedPlan; // A copy cannot be aliased by the stores, so it stays in registers.
         const auto result = plan.result;
-        const auto numPasses = countColumnPasses (plan.size / lanes);
+        const auto numRows = plan.size / lanes;
+        const auto numPasses = countColumnPasses (numRows);
+        const auto skipped = loadsInFirstPass (numRows, plan.firstHalfOnly) ? 1 : 0;
 
-        for (auto sweep = firstSweep; sweep < endSweep; ++sweep)
+        for (auto sweep = firstSweep + skipped; sweep < endSweep + skipped; ++sweep)
         {
-            if (sweep == 0)
+            if (sweep == 1 && skipped == 1)
             {
+                loadingFirstPass (plan, samples);
+            }
+            else if (sweep == 0)
+            {
+                const auto numSamples = plan.firstHalfOnly ? plan.size : 2 * plan.size;
+
                 for (size_t point = 0; point < plan.size; point += lanes)
-                    Complex::loadInterleaved (samples + 2 * point).store (plan.work, point);
+                {
+                    if (2 * (point + lanes) <= numSamples)
+                        Complex::loadInterleaved (samples + 2 * point).store (plan.work, point);
+                    else if (2 * point >= numSamples)
+                        Complex {}.store (plan.work, point);
+                    else
+                        Complex::loadInterleaved (padded (samples, 2 * point, numSamples).samples)
+                            .store (plan.work, point);
+                }
             }
             else if (sweep <= numPasses + 2)
             {
@@ -157,6 +173,45 @@ private:
             for (size_t i = 1; i < 4; ++i)
                 (x[i] * Complex::broadcast (plan.columnTwiddles, i * row * twiddleStep))
                     .store (plan.work, point + reverseBits<4> (i) * quarter);
+        }
+    }
+
+    /** The samples of `lanes` points from sample `first` on, with zeros from sample `end` on: for transforms too short
+        to load the first half in whole vectors.
+    */
+    struct Chunk
+    {
+        float samples[2 * lanes];
+    };
+
+    static Chunk padded (const float* samples, size_t first, size_t end) noexcept
+    {
+        Chunk chunk;
+
+        for (size_t i = 0; i < 2 * lanes; ++i)
+            chunk.samples[i] = first + i < end ? samples[first + i] : 0.0f;
+
+        return chunk;
+    }
+
+    /** The first pass over the columns, straight from samples whose second half is zero: of the four points that it
+        combines, the last two are zeros.
+    */
+    static void loadingFirstPass (const FFTPlan& plan, const float* samples) noexcept
+    {
+        const auto quarter = plan.size / 4;
+
+        for (size_t point = 0; point < quarter; point += lanes)
+        {
+            const auto a = Complex::loadInterleaved (samples + 2 * point);
+            const auto b = Complex::loadInterleaved (samples + 2 * (point + quarter));
+            const auto turned = b.timesMinusI();
+            const auto row = point / lanes;
+
+            (a + b).store (plan.work, point);
+            ((a - b) * Complex::broadcast (plan.columnTwiddles, 2 * row)).store (plan.work, point + quarter);
+            ((a + turned) * Complex::broadcast (plan.columnTwiddles, row)).store (plan.work, point + 2 * quarter);
+            ((a - turned) * Complex::broadcast (plan.columnTwiddles, 3 * row)).store (plan.work, point + 3 * quarter);
         }
     }
 

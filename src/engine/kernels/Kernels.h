@@ -38,6 +38,7 @@ struct FFTPlan
     Split<const double> realTwiddles;   ///< -i exp (-pi i bin / size), for the lower half of the bins.
     Split<double> work;                 ///< size + 1 points.
     Split<double> result;               ///< size + 1 points.
+    bool firstHalfOnly;                 ///< The second half of the samples is taken as zeros, and not read.
 };
 
 /** The radix-4 passes over the columns of a transform with this many rows, before the last one. */
@@ -51,13 +52,21 @@ constexpr size_t countColumnPasses (size_t numRows) noexcept
     return count;
 }
 
+/** Whether the forward transform loads its samples in its first pass over the columns, which sees that half of them
+    are zeros.
+*/
+constexpr bool loadsInFirstPass (size_t numRows, bool firstHalfOnly) noexcept
+{
+    return firstHalfOnly && countColumnPasses (numRows) > 0;
+}
+
 /** A transform goes over its work area in sweeps of about equal cost, which a caller may spread over time: the
     forward one loads, passes over the columns, the last of them, the rows, and separates the spectra; the inverse one
     combines the spectra, then passes as the forward one does and stores.
 */
-constexpr size_t countForwardSweeps (size_t numRows) noexcept
+constexpr size_t countForwardSweeps (size_t numRows, bool firstHalfOnly) noexcept
 {
-    return countColumnPasses (numRows) + 4;
+    return countColumnPasses (numRows) + (loadsInFirstPass (numRows, firstHalfOnly) ? 3 : 4);
 }
 
 constexpr size_t countInverseSweeps (size_t numRows) noexcept
