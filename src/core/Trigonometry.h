@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace vortan
@@ -53,4 +54,50 @@ constexpr double cosine (double x) noexcept
 {
     return sine (x + 0.5 * std::numbers::pi);
 }
+
+/** The sine and cosine of an angle that moves on in small steps, as a glide moves a filter's frequency: a step turns
+    them at the cost of a few products instead of working them out again. Rotations of up to longestRotation are exact
+    to within a few units in the last place, and after rotationsBetweenExactValues of them they are worked out afresh,
+    before their rounding errors could add up.
+*/
+class Phasor
+{
+public:
+    static constexpr double longestRotation = 0.05;
+    static constexpr int rotationsBetweenExactValues = 64;
+
+    void turnTo (double newAngle) noexcept
+    {
+        const auto step = newAngle - angle;
+        angle = newAngle;
+
+        if (! (std::abs (step) <= longestRotation) || ++rotations > rotationsBetweenExactValues)
+        {
+            sine = std::sin (angle);
+            cosine = std::cos (angle);
+            rotations = 0;
+            return;
+        }
+
+        // Taylor's series of the step's sine and cosine, whose next terms are below 1e-16 of the first.
+        const auto square = step * step;
+        const auto stepSine = step * (1.0 + square * (-1.0 / 6.0 + square * (1.0 / 120.0 + square * (-1.0 / 5040.0))));
+        const auto stepCosine =
+            1.0 + square * (-0.5 + square * (1.0 / 24.0 + square * (-1.0 / 720.0 + square * (1.0 / 40320.0))));
+
+        const auto turnedSine = sine * stepCosine + cosine * stepSine;
+        cosine = cosine * stepCosine - sine * stepSine;
+        sine = turnedSine;
+    }
+
+    /** The next turnTo() works the values out afresh. */
+    void forget() noexcept { rotations = rotationsBetweenExactValues; }
+
+    double getSine() const noexcept { return sine; }
+    double getCosine() const noexcept { return cosine; }
+
+private:
+    double angle = 0.0, sine = 0.0, cosine = 1.0;
+    int rotations = rotationsBetweenExactValues;
+};
 } // namespace vortan

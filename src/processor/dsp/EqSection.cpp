@@ -58,6 +58,8 @@ void EqSection::snapToTargets() noexcept
     for (auto* smoother : { &frequency, &quality, &gain, &wetShare })
         smoother->snapToTarget();
 
+    phasor.forget();
+
     if (! isNeutral())
         updateCoefficients();
 }
@@ -69,16 +71,23 @@ void EqSection::updateCoefficients() noexcept
     const double hertz = frequency.getNextValue();
     const double q = quality.getNextValue();
 
-    const auto [b0, b1, b2, a0, a1, a2] = type == Type::highPass  ? Design::makeHighPass (sampleRate, hertz, q)
-                                          : type == Type::lowPass ? Design::makeLowPass (sampleRate, hertz, q)
-                                                                  : designPeak (hertz, q, gain.getNextValue());
+    if (type == Type::peak)
+    {
+        coefficients = designPeak (hertz, q, gain.getNextValue());
+        return;
+    }
+
+    const auto [b0, b1, b2, a0, a1, a2] = type == Type::highPass ? Design::makeHighPass (sampleRate, hertz, q)
+                                                                 : Design::makeLowPass (sampleRate, hertz, q);
 
     const auto scale = 1.0 / a0;
     coefficients = { b0 * scale, b1 * scale, b2 * scale, a1 * scale, a2 * scale };
 }
 
-/** JUCE's peak filter, but for the square root of its gain, which is kept while only the frequency or Q glides. */
-std::array<double, 6> EqSection::designPeak (double hertz, double q, float gainDb) noexcept
+/** JUCE's peak filter, but for the square root of its gain, which is kept while only the frequency or Q glides, and
+    over its a0 at the cost of one division, as a glide works it out at every sample.
+*/
+EqSection::Coefficients EqSection::designPeak (double hertz, double q, float gainDb) noexcept
 {
     if (gainDb != amplitudeDb)
     {
@@ -86,13 +95,17 @@ std::array<double, 6> EqSection::designPeak (double hertz, double q, float gainD
         amplitude = std::max (0.0, std::sqrt (juce::Decibels::decibelsToGain ((double) gainDb)));
     }
 
-    const auto omega = (2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate;
-    const auto alpha = std::sin (omega) / (q * 2);
-    const auto c2 = -2 * std::cos (omega);
-    const auto alphaTimesA = alpha * amplitude;
-    const auto alphaOverA = alpha / amplitude;
+    phasor.turnTo ((2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate);
 
-    return { 1 + alphaTimesA, c2, 1 - alphaTimesA, 1 + alphaOverA, c2, 1 - alphaOverA };
+    // With alpha = sin / 2q, a0 = 1 + alpha / A = (2qA + sin) / 2qA, and each coefficient's 2qA cancels.
+    const auto sine = phasor.getSine();
+    const auto twoQA = 2 * q * amplitude;
+    const auto overSum = 1.0 / (twoQA + sine);
+    const auto sineTimesASquared = sine * amplitude * amplitude;
+    const auto feedback = -2 * phasor.getCosine() * twoQA * overSum;
+
+    return { (twoQA + sineTimesASquared) * overSum, feedback, (twoQA - sineTimesASquared) * overSum, feedback,
+             (twoQA - sine) * overSum };
 }
 
 void EqSection::process (StereoBlock block) noexcept

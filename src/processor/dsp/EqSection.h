@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LinearSmoother.h"
+#include "core/Trigonometry.h"
 #include "processor/dsp/StereoBlock.h"
 
 /** One band of the slot equaliser: a stereo biquad in double precision, whose settings glide.
@@ -47,7 +48,7 @@ private:
     bool isGliding() const noexcept { return frequency.isRamping() || quality.isRamping() || gain.isRamping(); }
     bool isNeutral() const noexcept;
     void updateCoefficients() noexcept;
-    std::array<double, 6> designPeak (double hertz, double q, float gainDb) noexcept;
+    Coefficients designPeak (double hertz, double q, float gainDb) noexcept;
 
     Type type;
     double sampleRate = 44100.0;
@@ -56,5 +57,6 @@ private:
     Coefficients coefficients;
     float amplitudeDb = 0.0f;
     double amplitude = 1.0; ///< The square root of the peak's linear gain, at amplitudeDb.
+    vortan::Phasor phasor;  ///< At the peak's frequency in radians per sample.
     std::array<ChannelState, 2> state;
 };

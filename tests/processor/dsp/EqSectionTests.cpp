@@ -1,0 +1,111 @@
+#include "processor/dsp/EqSection.h"
+
+#include "support/Signals.h"
+#include "support/Test.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+namespace
+{
+/** The peak as it was designed before the glides turned a phasor: sine and cosine worked out at every sample. */
+class ExactPeak
+{
+public:
+    ExactPeak (double rate, float q, float gainDb)
+        : sampleRate (rate), gainFactor (juce::Decibels::decibelsToGain ((double) gainDb))
+    {
+        frequency.reset (sampleRate);
+        quality.reset (sampleRate);
+        quality.setTarget (q);
+        quality.snapToTarget();
+    }
+
+    void setFrequency (float hertz, bool snap)
+    {
+        frequency.setTarget (std::clamp (hertz, 20.0f, std::min (20000.0f, (float) (sampleRate - 1.0) * 0.5f)));
+
+        if (snap)
+            frequency.snapToTarget();
+    }
+
+    std::pair<float, float> process (float left, float right)
+    {
+        const auto [b0, b1, b2, a0, a1, a2] = juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (
+            sampleRate, frequency.getNextValue(), quality.getNextValue(), gainFactor);
+
+        const auto filter = [&, b0 = b0 / a0, b1 = b1 / a0, b2 = b2 / a0, a1 = a1 / a0,
+                             a2 = a2 / a0] (float sample, std::array<double, 2>& z)
+        {
+            const auto output = b0 * sample + z[0];
+            z = { b1 * sample + z[1] - a1 * output, b2 * sample - a2 * output };
+            return (float) output;
+        };
+
+        return { filter (left, state[0]), filter (right, state[1]) };
+    }
+
+private:
+    double sampleRate;
+    double gainFactor;
+    LinearSmoother frequency, quality;
+    std::array<std::array<double, 2>, 2> state {};
+};
+
+TEST (EqSection, APeakSweptByTheFastestLfoSoundsAsIfDesignedAfreshAtEverySample)
+{
+    struct Case
+    {
+        double sampleRate;
+        float q, gainDb, lfoHz;
+    };
+
+    // An LFO of up to 50 Hz sweeps the whole range, about the middle, every 8 samples as the slot does.
+    const Case cases[] {
+        { 48000.0, 10.0f, 24.0f, 50.0f }, { 48000.0, 0.1f, -24.0f, 50.0f }, { 44100.0, 10.0f, -24.0f, 50.0f },
+        { 96000.0, 10.0f, 24.0f, 50.0f }, { 22050.0, 10.0f, 24.0f, 50.0f }, { 48000.0, 1.0f, 6.0f, 0.3f },
+        { 192000.0, 0.1f, 24.0f, 50.0f },
+    };
+
+    for (const auto& [rate, q, gainDb, lfoHz] : cases)
+    {
+        SCOPED_TRACE (testing::Message() << rate << " Hz, Q " << q << ", " << gainDb << " dB, LFO " << lfoHz << " Hz");
+
+        EqSection section (EqSection::Type::peak);
+        ExactPeak reference (rate, q, gainDb);
+        section.prepare (rate);
+
+        const auto sweep = [&] (int sample)
+        {
+            return 20.0f
+                   * std::pow (
+                       1000.0f,
+                       0.5f + 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * lfoHz * sample / rate));
+        };
+
+        section.setTargets (sweep (0), q, gainDb);
+        section.snapToTargets();
+        reference.setFrequency (sweep (0), true);
+
+        auto input = test::noise (2, (int) rate, 1);
+        auto expected = input;
+
+        for (int start = 0; start < input.getNumSamples(); start += 8)
+        {
+            section.setTargets (sweep (start), q, gainDb);
+            reference.setFrequency (sweep (start), false);
+
+            for (int i = start; i < start + 8; ++i)
+            {
+                const auto [left, right] = reference.process (input.getSample (0, i), input.getSample (1, i));
+                expected.setSample (0, i, left);
+                expected.setSample (1, i, right);
+            }
+
+            section.process (
+                { std::span (input.getWritePointer (0) + start, 8), std::span (input.getWritePointer (1) + start, 8) });
+        }
+
+        EXPECT_LT (test::residualDecibels (input, expected), -100.0);
+    }
+}
+} // namespace
