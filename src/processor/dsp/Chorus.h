@@ -4,9 +4,9 @@
 
 #include <vector>
 
-/** JUCE's chorus, for two channels, with the wet signal only: a delay line whose length an LFO sweeps, with feedback
-    around it. The channels share the LFO, the delay and the line's position, which are worked out once for both.
-    Audio thread only.
+/** A chorus with the arithmetic of JUCE's, for two channels, with the wet signal only: a delay line whose length an
+    LFO sweeps, with feedback around it. The channels share the LFO, the delay and the line's position, which are
+    worked out once for both. Audio thread only.
 */
 class Chorus : public SweptEffect
 {

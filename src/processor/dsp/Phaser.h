@@ -2,9 +2,9 @@
 
 #include "processor/dsp/SweptEffect.h"
 
-/** JUCE's phaser, for two channels, with the wet signal only: six first-order all-passes whose shared cutoff an LFO
-    sweeps, with feedback around them. It works out each new cutoff once for all stages and both channels, and runs
-    the channels side by side. Audio thread only.
+/** A phaser with the arithmetic of JUCE's, for two channels, with the wet signal only: six first-order all-passes
+    whose shared cutoff an LFO sweeps, with feedback around them. It works out each new cutoff once for all stages and
+    both channels, and runs the channels side by side. Audio thread only.
 */
 class Phaser : public SweptEffect
 {
