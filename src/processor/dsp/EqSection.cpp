@@ -4,18 +4,164 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <emmintrin.h>
+
 namespace
 {
 constexpr float lowestAudibleHz = 20.0f;
 constexpr float highestAudibleHz = 20000.0f;
+
+/** How many samples the bands plan ahead of the signal. */
+constexpr size_t stretchLength = 32;
 } // namespace
 
-float EqSection::ChannelState::process (float sample, const Coefficients& c) noexcept
+/** The bands' parts in a stretch of samples, over which each band either glides, is settled or is out of the path. */
+class EqSection::Series
 {
-    const auto output = c.b0 * sample + z1;
-    z1 = c.b1 * sample + z2 - c.a1 * output;
-    z2 = c.b2 * sample - c.a2 * output;
-    return (float) output;
+public:
+    /** A band's part in a segment of the stretch, over which the part does not change. */
+    struct Lane
+    {
+        const Frame* frames; ///< The first sample's.
+        size_t stride;       ///< 0 where the band is settled, and one frame serves every sample.
+        bool blends;         ///< Crossfades by the frames' wet shares.
+        std::array<ChannelState, 2>* state;
+    };
+
+    /** Filters the samples, left and right in the two lanes of a vector, with the same sums as one channel alone. */
+    template <size_t numLanes>
+    static void run (const std::array<Lane, numLanes>& lanes, float* left, float* right, size_t numSamples) noexcept
+    {
+        __m128d z1[numLanes], z2[numLanes];
+
+        for (size_t band = 0; band < numLanes; ++band)
+        {
+            const auto& [first, second] = *lanes[band].state;
+            z1[band] = _mm_set_pd (second.z1, first.z1);
+            z2[band] = _mm_set_pd (second.z2, first.z2);
+        }
+
+        const auto one = _mm_set1_ps (1.0f);
+
+        for (size_t i = 0; i < numSamples; ++i)
+        {
+            auto frame = _mm_unpacklo_ps (_mm_load_ss (left + i), _mm_load_ss (right + i));
+
+            for (size_t band = 0; band < numLanes; ++band)
+            {
+                const auto& [frames, stride, blends, state] = lanes[band];
+                const auto& c = frames[i * stride];
+                const auto input = _mm_cvtps_pd (frame);
+                const auto output = _mm_add_pd (_mm_mul_pd (_mm_set1_pd (c.b0), input), z1[band]);
+
+                z1[band] = _mm_sub_pd (_mm_add_pd (_mm_mul_pd (_mm_set1_pd (c.b1), input), z2[band]),
+                                       _mm_mul_pd (_mm_set1_pd (c.a1), output));
+                z2[band] =
+                    _mm_sub_pd (_mm_mul_pd (_mm_set1_pd (c.b2), input), _mm_mul_pd (_mm_set1_pd (c.a2), output));
+
+                auto filtered = _mm_cvtpd_ps (output);
+
+                if (blends)
+                {
+                    const auto share = _mm_set1_ps (c.wetShare);
+                    filtered = _mm_add_ps (_mm_mul_ps (filtered, share), _mm_mul_ps (frame, _mm_sub_ps (one, share)));
+                }
+
+                frame = filtered;
+            }
+
+            _mm_store_ss (left + i, frame);
+            _mm_store_ss (right + i, _mm_shuffle_ps (frame, frame, 1));
+        }
+
+        for (size_t band = 0; band < numLanes; ++band)
+        {
+            auto& [first, second] = *lanes[band].state;
+            _mm_storel_pd (&first.z1, z1[band]);
+            _mm_storeh_pd (&second.z1, z1[band]);
+            _mm_storel_pd (&first.z2, z2[band]);
+            _mm_storeh_pd (&second.z2, z2[band]);
+        }
+    }
+
+    /** A fixed number of lanes keeps every band's state in registers. */
+    static void run (std::span<const Lane> lanes, float* left, float* right, size_t numSamples) noexcept
+    {
+        const auto runFixed = [&]<size_t numLanes>
+        {
+            std::array<Lane, numLanes> fixed;
+            std::ranges::copy (lanes, fixed.begin());
+            run (fixed, left, right, numSamples);
+        };
+
+        static_assert (maxInSeries == 5);
+
+        switch (lanes.size())
+        {
+            case 1: return runFixed.template operator()<1>();
+            case 2: return runFixed.template operator()<2>();
+            case 3: return runFixed.template operator()<3>();
+            case 4: return runFixed.template operator()<4>();
+            case 5: return runFixed.template operator()<5>();
+            default: return;
+        }
+    }
+};
+
+void EqSection::processInSeries (std::span<EqSection> allSections, StereoBlock block) noexcept
+{
+    jassert (allSections.size() <= maxInSeries);
+    const auto sections = allSections.first (std::min (allSections.size(), maxInSeries));
+
+    std::array<std::array<Frame, stretchLength>, maxInSeries> frames;
+    std::array<Frame, maxInSeries> settled;
+    std::array<Course, maxInSeries> courses;
+
+    for (size_t start = 0; start < block.size(); start += stretchLength)
+    {
+        const auto length = std::min (stretchLength, block.size() - start);
+
+        // Each band's glide ends at some point of the stretch; between those points no band changes its part.
+        std::array<size_t, maxInSeries> ends;
+
+        for (size_t band = 0; band < sections.size(); ++band)
+        {
+            courses[band] = sections[band].plan (std::span (frames[band]).first (length));
+            settled[band] = sections[band].toFrame (1.0f);
+            ends[band] = courses[band].glidingFrames;
+        }
+
+        for (size_t sorted = 1; sorted < sections.size(); ++sorted)
+            for (auto i = sorted; i > 0 && ends[i - 1] > ends[i]; --i)
+                std::swap (ends[i - 1], ends[i]);
+
+        for (size_t end = 0, from = 0; end <= sections.size(); ++end)
+        {
+            const auto to = end < sections.size() ? ends[end] : length;
+
+            if (from == to)
+                continue;
+
+            std::array<Series::Lane, maxInSeries> lanes;
+            size_t numLanes = 0;
+
+            for (size_t band = 0; band < sections.size(); ++band)
+            {
+                if (from < courses[band].glidingFrames)
+                    lanes[numLanes++] = { &frames[band][from], 1, true, &sections[band].state };
+                else if (courses[band].staysInPath)
+                    lanes[numLanes++] = { &settled[band], 0, false, &sections[band].state };
+            }
+
+            Series::run (std::span (lanes).first (numLanes), block.left.data() + start + from,
+                         block.right.data() + start + from, to - from);
+            from = to;
+        }
+
+        for (auto& section : sections)
+            if (std::exchange (section.leftPath, false))
+                section.reset();
+    }
 }
 
 void EqSection::prepare (double newSampleRate) noexcept
@@ -108,35 +254,23 @@ EqSection::Coefficients EqSection::designPeak (double hertz, double q, float gai
              (twoQA - sine) * overSum };
 }
 
-void EqSection::process (StereoBlock block) noexcept
+/** Glides as far as the stretch goes or the glide lasts. A band that comes to do nothing then leaves the path. */
+EqSection::Course EqSection::plan (std::span<Frame> frames) noexcept
 {
     size_t i = 0;
 
-    for (; i < block.size() && (wetShare.isRamping() || (isGliding() && ! isNeutral())); ++i)
+    for (; i < frames.size() && (wetShare.isRamping() || (isGliding() && ! isNeutral())); ++i)
     {
         updateCoefficients();
-
-        const auto share = wetShare.getNextValue();
-        block.left[i] = vortan::blend (block.left[i], state[0].process (block.left[i], coefficients), share);
-        block.right[i] = vortan::blend (block.right[i], state[1].process (block.right[i], coefficients), share);
+        frames[i] = toFrame (wetShare.getNextValue());
     }
 
     if (isNeutral() && ! wetShare.isRamping())
     {
         snapToTargets();
-        reset();
-        return;
+        leftPath = true;
+        return { i, false };
     }
 
-    // Local copies stay in registers, which the members cannot while the samples might alias them.
-    const auto settled = coefficients;
-    auto [left, right] = state;
-
-    for (; i < block.size(); ++i)
-    {
-        block.left[i] = left.process (block.left[i], settled);
-        block.right[i] = right.process (block.right[i], settled);
-    }
-
-    state = { left, right };
+    return { i, true };
 }

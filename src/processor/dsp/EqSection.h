@@ -6,7 +6,9 @@
 
 /** One band of the slot equaliser: a stereo biquad in double precision, whose settings glide.
 
-    A band that is set to do nothing fades out of the signal path and then costs nothing. Audio thread only.
+    A band that is set to do nothing fades out of the signal path and then costs nothing. Bands in series run sample
+    by sample through all of them, both channels side by side, so that no band's recursion waits on its own last
+    sample alone. Audio thread only.
 */
 class EqSection
 {
@@ -30,7 +32,12 @@ public:
     /** Forgets the signal so far. */
     void reset() noexcept { state = {}; }
 
-    void process (StereoBlock) noexcept;
+    void process (StereoBlock block) noexcept { processInSeries ({ this, 1 }, block); }
+
+    /** The block through each section in turn; the same as calling process() for each, but cheaper. */
+    static void processInSeries (std::span<EqSection>, StereoBlock) noexcept;
+
+    static constexpr size_t maxInSeries = 5;
 
 private:
     struct Coefficients
@@ -38,12 +45,32 @@ private:
         double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
     };
 
+    /** What a gliding band filters one sample with. Left uninitialised in bulk. */
+    struct Frame
+    {
+        double b0, b1, b2, a1, a2;
+        float wetShare;
+    };
+
+    /** Where the band stands after it has planned a stretch. */
+    struct Course
+    {
+        size_t glidingFrames; ///< The stretch's first samples, filtered with a frame each.
+        bool staysInPath;     ///< The rest of the stretch is filtered with the settled coefficients, or not at all.
+    };
+
     struct ChannelState
     {
-        float process (float sample, const Coefficients&) noexcept;
-
         double z1 = 0.0, z2 = 0.0;
     };
+
+    class Series;
+
+    Course plan (std::span<Frame>) noexcept;
+    Frame toFrame (float share) const noexcept
+    {
+        return { coefficients.b0, coefficients.b1, coefficients.b2, coefficients.a1, coefficients.a2, share };
+    }
 
     bool isGliding() const noexcept { return frequency.isRamping() || quality.isRamping() || gain.isRamping(); }
     bool isNeutral() const noexcept;
@@ -59,4 +86,5 @@ private:
     double amplitude = 1.0; ///< The square root of the peak's linear gain, at amplitudeDb.
     vortan::Phasor phasor;  ///< At the peak's frequency in radians per sample.
     std::array<ChannelState, 2> state;
+    bool leftPath = false; ///< Left the signal path during the stretch planned last, so its state is to be cleared.
 };

@@ -121,8 +121,7 @@ void SlotEqState::processBlock (StereoBlock block, LinearSmoother& enable, const
 
 void SlotEqState::processSections (StereoBlock block) noexcept
 {
-    for (auto& section : sections)
-        section.process (block);
+    EqSection::processInSeries (sections, block);
 }
 
 void SlotEqState::processCrossfaded (StereoBlock chunk, LinearSmoother& enable) noexcept

@@ -109,3 +109,59 @@ TEST (EqSection, APeakSweptByTheFastestLfoSoundsAsIfDesignedAfreshAtEverySample)
     }
 }
 } // namespace
+
+TEST (EqSection, BandsInSeriesSoundExactlyAsEachInTurnWhileTheyGlideSettleAndLeave)
+{
+    using enum EqSection::Type;
+
+    const auto makeBands = []
+    {
+        std::vector<EqSection> bands { EqSection (highPass), EqSection (peak), EqSection (peak), EqSection (peak),
+                                       EqSection (lowPass) };
+
+        for (auto& band : bands)
+        {
+            band.prepare (48000.0);
+            band.setTargets (1000.0f, 2.0f, 6.0f);
+            band.snapToTargets();
+        }
+
+        return bands;
+    };
+
+    // Each change starts glides that end, or bands that fade out, at other points of the blocks.
+    const std::function<void (std::vector<EqSection>&, int)> changes[] {
+        [] (auto& bands, int block) { bands[1].setTargets (block % 2 ? 300.0f : 5000.0f, 0.7f, 12.0f); },
+        [] (auto& bands, int block) { bands[3].setTargets (2000.0f, 4.0f, block % 3 == 1 ? 0.0f : -9.0f); },
+        [] (auto& bands, int block) { bands[0].setTargets (block % 4 == 2 ? 10.0f : 80.0f, 1.0f, 0.0f); },
+        [] (auto& bands, int block) { bands[4].setTargets (block % 5 == 3 ? 20000.0f : 9000.0f, 0.5f, 0.0f); },
+    };
+
+    auto together = makeBands(), oneByOne = makeBands();
+    auto input = test::noise (2, 48000, 4), expected = input;
+    const auto blockOf = [] (test::Audio& audio, int start, int length)
+    {
+        return StereoBlock { std::span (audio.getWritePointer (0) + start, (size_t) length),
+                             std::span (audio.getWritePointer (1) + start, (size_t) length) };
+    };
+
+    for (int start = 0, block = 0; start < input.getNumSamples(); ++block)
+    {
+        const auto length = std::min (37 + 101 * (block % 3), input.getNumSamples() - start);
+
+        for (const auto& change : changes)
+        {
+            change (together, block);
+            change (oneByOne, block);
+        }
+
+        EqSection::processInSeries (together, blockOf (input, start, length));
+
+        for (auto& band : oneByOne)
+            band.process (blockOf (expected, start, length));
+
+        start += length;
+    }
+
+    EXPECT_EQ (test::residualDecibels (input, expected), -std::numeric_limits<double>::infinity());
+}
