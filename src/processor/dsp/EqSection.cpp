@@ -52,12 +52,12 @@ public:
                 const auto& [frames, stride, blends, state] = lanes[band];
                 const auto& c = frames[i * stride];
                 const auto input = _mm_cvtps_pd (frame);
-                const auto output = _mm_add_pd (_mm_mul_pd (_mm_set1_pd (c.b0), input), z1[band]);
+                const auto output = _mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b0.data()), input), z1[band]);
 
-                z1[band] = _mm_sub_pd (_mm_add_pd (_mm_mul_pd (_mm_set1_pd (c.b1), input), z2[band]),
-                                       _mm_mul_pd (_mm_set1_pd (c.a1), output));
-                z2[band] =
-                    _mm_sub_pd (_mm_mul_pd (_mm_set1_pd (c.b2), input), _mm_mul_pd (_mm_set1_pd (c.a2), output));
+                z1[band] = _mm_sub_pd (_mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b1.data()), input), z2[band]),
+                                       _mm_mul_pd (_mm_load_pd (c.a1.data()), output));
+                z2[band] = _mm_sub_pd (_mm_mul_pd (_mm_load_pd (c.b2.data()), input),
+                                       _mm_mul_pd (_mm_load_pd (c.a2.data()), output));
 
                 auto filtered = _mm_cvtpd_ps (output);
 

@@ -45,10 +45,14 @@ private:
         double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
     };
 
-    /** What a gliding band filters one sample with. Left uninitialised in bulk. */
+    /** What a band filters one sample with: each coefficient for both channels, as the vector unit takes it. Left
+        uninitialised in bulk.
+    */
     struct Frame
     {
-        double b0, b1, b2, a1, a2;
+        using Pair = std::array<double, 2>;
+
+        alignas (16) Pair b0, b1, b2, a1, a2;
         float wetShare;
     };
 
@@ -69,7 +73,9 @@ private:
     Course plan (std::span<Frame>) noexcept;
     Frame toFrame (float share) const noexcept
     {
-        return { coefficients.b0, coefficients.b1, coefficients.b2, coefficients.a1, coefficients.a2, share };
+        const auto pair = [] (double value) { return Frame::Pair { value, value }; };
+        const auto& [b0, b1, b2, a1, a2] = coefficients;
+        return { pair (b0), pair (b1), pair (b2), pair (a1), pair (a2), share };
     }
 
     bool isGliding() const noexcept { return frequency.isRamping() || quality.isRamping() || gain.isRamping(); }
