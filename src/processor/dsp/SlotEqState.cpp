@@ -22,6 +22,9 @@ float toPlain (size_t index, float normalised) noexcept
 
 void SlotEqState::prepare (double sampleRate) noexcept
 {
+    // The bands limit their frequencies anew for the rate.
+    hasAimed = false;
+
     for (auto& section : sections)
         section.prepare (sampleRate);
 }
@@ -56,14 +59,26 @@ eq::Values SlotEqState::getCurrentTargets() const noexcept
     return values;
 }
 
+/** A band whose values are those that it was last given keeps its glide as it is, so it is left alone. */
 void SlotEqState::aimAt (const eq::Values& values) noexcept
 {
+    const auto hasChanged = [&] (size_t index) { return ! hasAimed || values[index] != aimedValues[index]; };
+
     for (size_t band = 0; band < eq::numBands; ++band)
-        sections[band].setTargets (values[eq::frequencyIndex (band)], values[eq::qIndex (band)],
-                                   eq::isPeak (band) ? values[eq::gainIndex (band)] : 0.0f);
+    {
+        const auto frequency = eq::frequencyIndex (band), q = eq::qIndex (band);
+        const auto gain = eq::isPeak (band) ? eq::gainIndex (band) : q;
+
+        if (hasChanged (frequency) || hasChanged (q) || hasChanged (gain))
+            sections[band].setTargets (values[frequency], values[q], eq::isPeak (band) ? values[gain] : 0.0f);
+    }
 
     for (size_t i = 0; i < eq::numValues; ++i)
-        currentTargets[i].store (values[i], std::memory_order_relaxed);
+        if (hasChanged (i))
+            currentTargets[i].store (values[i], std::memory_order_relaxed);
+
+    aimedValues = values;
+    hasAimed = true;
 }
 
 eq::Values SlotEqState::getModulatedValues (const Modulations& modulations, size_t sampleIndex) const noexcept

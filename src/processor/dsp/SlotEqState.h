@@ -48,7 +48,8 @@ private:
                                                    EqSection (EqSection::Type::peak), EqSection (EqSection::Type::peak),
                                                    EqSection (EqSection::Type::peak),
                                                    EqSection (EqSection::Type::lowPass) };
-    eq::Values baseValues {}, normalisedValues {};
+    eq::Values baseValues {}, normalisedValues {}, aimedValues {};
+    bool hasAimed = false;
     std::array<std::atomic<float>, eq::numValues> currentTargets {};
     bool wasModulated = false;
 };

@@ -32,10 +32,20 @@ void SlotFilter::reset() noexcept
         stage.reset();
 }
 
+float SlotFilter::getCutoff (float offset) const noexcept
+{
+    return vortan::logInterpolate (vortan::clamp01 (normalisedCutoff + offset), units::lowestCutoffHz,
+                                   units::highestCutoffHz);
+}
+
+float SlotFilter::getResonance (float offset) const noexcept
+{
+    return std::clamp (normalisedResonance * units::highestResonance + offset, 0.0f, units::highestResonance);
+}
+
 void SlotFilter::setCutoff (float offset) noexcept
 {
-    const auto hertz = vortan::logInterpolate (vortan::clamp01 (normalisedCutoff + offset), units::lowestCutoffHz,
-                                               units::highestCutoffHz);
+    const auto hertz = getCutoff (offset);
 
     for (auto& stage : irFilters)
         stage.setCutoff (hertz);
@@ -43,8 +53,7 @@ void SlotFilter::setCutoff (float offset) noexcept
 
 void SlotFilter::setResonance (float offset) noexcept
 {
-    const auto resonance =
-        std::clamp (normalisedResonance * units::highestResonance + offset, 0.0f, units::highestResonance);
+    const auto resonance = getResonance (offset);
 
     for (auto& stage : irFilters)
         stage.setResonance (resonance);
@@ -99,11 +108,30 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother& enable, cons
 {
     const auto stages = getActiveStages();
     std::array<std::array<IRFilterState::Coefficients, 2>, framesPerChunk> coefficients;
-    std::array<float, framesPerChunk> shares;
+    std::array<float, framesPerChunk> shares, cutoffs, resonances;
+
+    // The targets first, none of which waits on another.
+    const auto cutoffSignal = modulation.cutoff.empty() ? modulation.cutoff : modulation.cutoff.subspan (offset);
+    const auto resonanceSignal =
+        modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset);
+
+    for (size_t i = 0; i < cutoffSignal.size() && i < chunk.size(); ++i)
+        cutoffs[i] = getCutoff (cutoffSignal[i]);
+
+    for (size_t i = 0; i < resonanceSignal.size() && i < chunk.size(); ++i)
+        resonances[i] = getResonance (resonanceSignal[i]);
 
     for (size_t i = 0; i < chunk.size(); ++i)
     {
-        modulate (modulation, offset + i);
+        for (auto& stage : irFilters)
+        {
+            if (! cutoffSignal.empty())
+                stage.setCutoff (cutoffs[i]);
+
+            if (! resonanceSignal.empty())
+                stage.setResonance (resonances[i]);
+        }
+
         shares[i] = enable.getNextValue();
 
         // Both stages glide alike, so the second can mostly take the first one's coefficients.

@@ -41,6 +41,8 @@ private:
     static constexpr size_t framesPerChunk = 64;
 
     std::span<IRFilterState> getActiveStages() noexcept { return { irFilters.data(), fourPoleFilter ? 2u : 1u }; }
+    float getCutoff (float offset) const noexcept;
+    float getResonance (float offset) const noexcept;
     void setCutoff (float offset) noexcept;
     void setResonance (float offset) noexcept;
     void modulate (const Modulation&, size_t sampleIndex) noexcept;
