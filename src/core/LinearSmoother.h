@@ -51,6 +51,9 @@ public:
     }
 
     bool isRamping() const noexcept { return countdown > 0; }
+
+    /** Whether the two give the same values from here on, for the same targets. */
+    bool operator== (const LinearSmoother&) const = default;
     float getCurrentValue() const noexcept { return current; }
     float getTarget() const noexcept { return target; }
 

@@ -4,16 +4,42 @@
 #include "core/StereoLaws.h"
 #include "processor/parameters/Units.h"
 
-void SlotFilter::prepare (double sampleRate) noexcept
+#include <numbers>
+
+namespace
 {
-    for (auto& stage : irFilters)
-        stage.prepare (sampleRate);
+constexpr float lowestCutoff = 1.0f;
+constexpr float highestCutoffAtAnyRate = 22000.0f;
+
+/** Unlike std::clamp, this also catches a value that is not a number. */
+float limit (float value, float minimum, float maximum) noexcept
+{
+    return value >= minimum ? std::min (value, maximum) : minimum;
+}
+} // namespace
+
+void SlotFilter::prepare (double newSampleRate) noexcept
+{
+    // At the rate in use, the glides go on.
+    if (newSampleRate == sampleRate)
+        return;
+
+    sampleRate = newSampleRate;
+    highestCutoff = std::min ((float) (sampleRate - 2.0) * 0.5f, highestCutoffAtAnyRate);
+    radiansPerHertz = (float) (std::numbers::pi / sampleRate);
+
+    for (auto& stage : stages)
+    {
+        stage.filter.prepare (sampleRate);
+        stage.cutoff.setTarget (limit (stage.cutoff.getTarget(), lowestCutoff, highestCutoff));
+        resetStage (stage);
+    }
 }
 
 void SlotFilter::setParameters (int type, float cutoff, float resonance) noexcept
 {
-    for (auto& stage : irFilters)
-        stage.setType (IRFilterState::modeForType (type));
+    for (auto& stage : stages)
+        stage.filter.setType (IRFilterState::modeForType (type));
 
     normalisedCutoff = cutoff;
     normalisedResonance = resonance;
@@ -23,13 +49,30 @@ void SlotFilter::setParameters (int type, float cutoff, float resonance) noexcep
 
     // The second stage joins without whatever it held when it last ran.
     if (! std::exchange (fourPoleFilter, IRFilterState::isFourPole (type)) && fourPoleFilter)
-        irFilters.back().reset();
+        resetStage (stages.back());
 }
 
 void SlotFilter::reset() noexcept
 {
-    for (auto& stage : irFilters)
-        stage.reset();
+    for (auto& stage : stages)
+        resetStage (stage);
+}
+
+void SlotFilter::resetStage (Stage& stage) noexcept
+{
+    stage.filter.reset();
+    stage.cutoff.reset (sampleRate);
+    stage.resonance.reset (sampleRate);
+    stage.coefficients = getCoefficientsFor (stage.cutoff.getCurrentValue(), stage.resonance.getCurrentValue());
+}
+
+/** The two-pole stages' own design. */
+SlotFilter::Coefficients SlotFilter::getCoefficientsFor (float hertz, float resonance) const noexcept
+{
+    // The rounding of a glide may carry it past its target, and past half the sample rate the tangent turns negative.
+    const auto g = std::tan (limit (hertz, lowestCutoff, highestCutoff) * radiansPerHertz);
+    const auto damping = IRFilterState::dampingFor (resonance);
+    return { g, damping, 1.0f / (1.0f + g * (damping + g)), 0.0f };
 }
 
 float SlotFilter::getCutoff (float offset) const noexcept
@@ -43,20 +86,26 @@ float SlotFilter::getResonance (float offset) const noexcept
     return std::clamp (normalisedResonance * units::highestResonance + offset, 0.0f, units::highestResonance);
 }
 
+void SlotFilter::aimStage (Stage& stage, float hertz, float resonance) noexcept
+{
+    stage.cutoff.setTarget (limit (hertz, lowestCutoff, highestCutoff));
+    stage.resonance.setTarget (limit (resonance, 0.0f, 1.0f));
+}
+
 void SlotFilter::setCutoff (float offset) noexcept
 {
     const auto hertz = getCutoff (offset);
 
-    for (auto& stage : irFilters)
-        stage.setCutoff (hertz);
+    for (auto& stage : stages)
+        stage.cutoff.setTarget (limit (hertz, lowestCutoff, highestCutoff));
 }
 
 void SlotFilter::setResonance (float offset) noexcept
 {
     const auto resonance = getResonance (offset);
 
-    for (auto& stage : irFilters)
-        stage.setResonance (resonance);
+    for (auto& stage : stages)
+        stage.resonance.setTarget (limit (resonance, 0.0f, 1.0f));
 }
 
 void SlotFilter::modulate (const Modulation& modulation, size_t sampleIndex) noexcept
@@ -70,13 +119,14 @@ void SlotFilter::modulate (const Modulation& modulation, size_t sampleIndex) noe
 
 void SlotFilter::publishTargets() noexcept
 {
-    cutoffTarget.store (irFilters.front().getCutoffTarget(), std::memory_order_relaxed);
-    resonanceTarget.store (irFilters.front().getResonanceTarget(), std::memory_order_relaxed);
+    cutoffTarget.store (stages.front().cutoff.getTarget(), std::memory_order_relaxed);
+    resonanceTarget.store (stages.front().resonance.getTarget(), std::memory_order_relaxed);
 }
 
 void SlotFilter::process (StereoBlock block, LinearSmoother& enable, const Modulation& modulation) noexcept
 {
     const auto isModulated = ! modulation.cutoff.empty() || ! modulation.resonance.empty();
+    const auto isFullyOn = ! enable.isRamping() && ! isModulated;
 
     if (! enable.isRamping() && enable.getTarget() <= 0.0f)
     {
@@ -84,75 +134,166 @@ void SlotFilter::process (StereoBlock block, LinearSmoother& enable, const Modul
         modulate (modulation, block.size() - 1);
         reset();
     }
-    else if (! enable.isRamping() && ! isModulated)
+    else if (isFullyOn && std::ranges::none_of (getActiveStages(), &Stage::isGliding))
     {
-        for (auto& stage : getActiveStages())
-            stage.processStereo (block.left.data(), block.right.data(), block.getNumSamples());
+        processSettled (block);
     }
     else
     {
         for (size_t start = 0; start < block.size(); start += framesPerChunk)
             processGliding ({ block.left.subspan (start, std::min (framesPerChunk, block.size() - start)),
                               block.right.subspan (start, std::min (framesPerChunk, block.size() - start)) },
-                            enable, modulation, start);
+                            isFullyOn ? nullptr : &enable, modulation, start);
     }
 
     publishTargets();
 }
 
-/** The coefficients of every frame first, and then the signal through them, so that the filter's recursion does not
-    wait on the calls that work them out.
+void SlotFilter::processSettled (StereoBlock block) noexcept
+{
+    runStages<false> (block, [this] (size_t stage, size_t) -> const Coefficients& { return stages[stage].coefficients; },
+                      nullptr);
+}
+
+template <bool crossfades, typename CoefficientsAt>
+void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, const float* shares) noexcept
+{
+    if (fourPoleFilter)
+        runStages<2, crossfades> (block, coefficientsAt, shares);
+    else
+        runStages<1, crossfades> (block, coefficientsAt, shares);
+}
+
+/** Both channels through the stages, sample by sample, crossfaded by the shares from the dry signal. */
+template <size_t numStages, bool crossfades, typename CoefficientsAt>
+void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, const float* shares) noexcept
+{
+    // Copies, whose state stays in registers where the members' would go through memory at every sample.
+    auto filters = [this]<size_t... stage> (std::index_sequence<stage...>)
+    { return std::array<IRFilterState, numStages> { stages[stage].filter... }; }(std::make_index_sequence<numStages>());
+
+    for (size_t i = 0; i < block.size(); ++i)
+    {
+        for (size_t stage = 0; stage < numStages; ++stage)
+        {
+            const auto& coefficients = coefficientsAt (stage, i);
+            const auto left = filters[stage].processSampleWith (coefficients, block.left[i], 0);
+            const auto right = filters[stage].processSampleWith (coefficients, block.right[i], 1);
+
+            if constexpr (crossfades)
+            {
+                block.left[i] = vortan::blend (block.left[i], left, shares[i]);
+                block.right[i] = vortan::blend (block.right[i], right, shares[i]);
+            }
+            else
+            {
+                block.left[i] = left;
+                block.right[i] = right;
+            }
+        }
+    }
+
+    for (size_t stage = 0; stage < numStages; ++stage)
+        stages[stage].filter = filters[stage];
+}
+
+/** The glides of every sample first, then the coefficients, none of which waits on another, and then the signal
+    through them. Without `enable`, the stretch is filtered fully.
 */
-void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother& enable, const Modulation& modulation,
+void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, const Modulation& modulation,
                                  size_t offset) noexcept
 {
-    const auto stages = getActiveStages();
-    std::array<std::array<IRFilterState::Coefficients, 2>, framesPerChunk> coefficients;
+    const auto active = getActiveStages();
+    const auto length = chunk.size();
     std::array<float, framesPerChunk> shares, cutoffs, resonances;
+    std::array<std::array<float, framesPerChunk>, 2> glidedCutoffs, glidedResonances;
+    std::array<Frames, 2> ownFrames;
+    std::array<const Frames*, 2> frames {};
 
-    // The targets first, none of which waits on another.
-    const auto cutoffSignal = modulation.cutoff.empty() ? modulation.cutoff : modulation.cutoff.subspan (offset);
+    const auto cutoffSignal = modulation.cutoff.empty() ? modulation.cutoff : modulation.cutoff.subspan (offset, length);
     const auto resonanceSignal =
-        modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset);
+        modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset, length);
 
-    for (size_t i = 0; i < cutoffSignal.size() && i < chunk.size(); ++i)
-        cutoffs[i] = getCutoff (cutoffSignal[i]);
+    for (size_t i = 0; i < cutoffSignal.size(); ++i)
+        cutoffs[i] = limit (getCutoff (cutoffSignal[i]), lowestCutoff, highestCutoff);
 
-    for (size_t i = 0; i < resonanceSignal.size() && i < chunk.size(); ++i)
-        resonances[i] = getResonance (resonanceSignal[i]);
+    for (size_t i = 0; i < resonanceSignal.size(); ++i)
+        resonances[i] = limit (getResonance (resonanceSignal[i]), 0.0f, 1.0f);
 
-    for (size_t i = 0; i < chunk.size(); ++i)
+    // Where both stages stand alike, as they mostly do, the second takes the first one's course.
+    const auto standAlike = [] (const Stage& first, const Stage& second)
+    { return first.cutoff == second.cutoff && first.resonance == second.resonance; };
+
+    const auto numCourses = active.size() > 1 && standAlike (active[0], active[1]) ? 1 : active.size();
+
+    for (size_t stage = 0; stage < numCourses; ++stage)
     {
-        for (auto& stage : irFilters)
+        // Copies, which stay in registers where the members would go through memory at every sample.
+        auto cutoff = active[stage].cutoff, resonance = active[stage].resonance;
+
+        for (size_t i = 0; i < length; ++i)
         {
             if (! cutoffSignal.empty())
-                stage.setCutoff (cutoffs[i]);
+                cutoff.setTarget (cutoffs[i]);
 
             if (! resonanceSignal.empty())
-                stage.setResonance (resonances[i]);
+                resonance.setTarget (resonances[i]);
+
+            // Both glide on while either does.
+            if (cutoff.isRamping() || resonance.isRamping())
+            {
+                cutoff.getNextValue();
+                resonance.getNextValue();
+            }
+
+            glidedCutoffs[stage][i] = cutoff.getCurrentValue();
+            glidedResonances[stage][i] = resonance.getCurrentValue();
         }
 
-        shares[i] = enable.getNextValue();
-
-        // Both stages glide alike, so the second can mostly take the first one's coefficients.
-        stages.front().advanceRamps();
-
-        for (auto& stage : stages.subspan (1))
-            stage.advanceRampsAlong (stages.front());
-
-        for (size_t stage = 0; stage < stages.size(); ++stage)
-            coefficients[i][stage] = stages[stage].getCoefficients();
+        active[stage].cutoff = cutoff;
+        active[stage].resonance = resonance;
     }
 
-    for (size_t i = 0; i < chunk.size(); ++i)
+    for (auto& stage : active.subspan (numCourses))
     {
-        for (size_t stage = 0; stage < stages.size(); ++stage)
-        {
-            const auto& frame = coefficients[i][stage];
-            chunk.left[i] =
-                vortan::blend (chunk.left[i], stages[stage].processSampleWith (frame, chunk.left[i], 0), shares[i]);
-            chunk.right[i] =
-                vortan::blend (chunk.right[i], stages[stage].processSampleWith (frame, chunk.right[i], 1), shares[i]);
-        }
+        stage.cutoff = active[0].cutoff;
+        stage.resonance = active[0].resonance;
     }
+
+    // A stage that does not run keeps only where it was heading, for when it joins.
+    for (auto& stage : std::span (stages).subspan (active.size()))
+    {
+        if (! cutoffSignal.empty())
+            stage.cutoff.setTarget (cutoffs[length - 1]);
+
+        if (! resonanceSignal.empty())
+            stage.resonance.setTarget (resonances[length - 1]);
+    }
+
+    for (size_t stage = 0; stage < active.size(); ++stage)
+    {
+        if (stage < numCourses)
+        {
+            for (size_t i = 0; i < length; ++i)
+                ownFrames[stage][i] = getCoefficientsFor (glidedCutoffs[stage][i], glidedResonances[stage][i]);
+
+            frames[stage] = &ownFrames[stage];
+        }
+        else
+        {
+            frames[stage] = frames[0];
+        }
+
+        active[stage].coefficients = (*frames[stage])[length - 1];
+    }
+
+    const auto frameAt = [&frames] (size_t stage, size_t i) -> const Coefficients& { return (*frames[stage])[i]; };
+
+    if (enable == nullptr)
+        return runStages<false> (chunk, frameAt, nullptr);
+
+    for (size_t i = 0; i < length; ++i)
+        shares[i] = enable->getNextValue();
+
+    runStages<true> (chunk, frameAt, shares.data());
 }

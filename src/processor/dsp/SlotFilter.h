@@ -4,8 +4,12 @@
 #include "processor/dsp/StereoBlock.h"
 
 #include <atomic>
+#include <span>
 
-/** A slot's filter where it works on the signal, before or after the convolution.
+/** A slot's filter where it works on the signal, before or after the convolution: one or two two-pole stages.
+
+    It glides the stages' cutoff and resonance itself, as they would, and works out their coefficients for a stretch
+    of samples at a time, which it then filters both channels and both stages with, sample by sample.
     For the audio thread, or whoever holds the callback lock, except where noted.
 */
 class SlotFilter
@@ -23,6 +27,10 @@ public:
         std::span<const float> cutoff, resonance;
     };
 
+    /** A low-pass at 1 kHz with a resonance of 0.5, at 44.1 kHz. */
+    SlotFilter() noexcept { prepare (44100.0); }
+
+    /** Also ends the glides, when the rate is another. */
     void prepare (double sampleRate) noexcept;
 
     /** @param type  the "Filter Type IR" choice. Cutoff and resonance are the parameters' normalised values. */
@@ -40,16 +48,41 @@ public:
 private:
     static constexpr size_t framesPerChunk = 64;
 
-    std::span<IRFilterState> getActiveStages() noexcept { return { irFilters.data(), fourPoleFilter ? 2u : 1u }; }
+    using Coefficients = IRFilterState::Coefficients;
+    using Frames = std::array<Coefficients, framesPerChunk>;
+
+    /** The filter keeps the signal's state; the glides and the coefficients are this one's. */
+    struct Stage
+    {
+        bool isGliding() const noexcept { return cutoff.isRamping() || resonance.isRamping(); }
+
+        IRFilterState filter;
+        LinearSmoother cutoff { 1000.0f }, resonance { 0.5f };
+        Coefficients coefficients;
+    };
+
+    std::span<Stage> getActiveStages() noexcept { return { stages.data(), fourPoleFilter ? 2u : 1u }; }
     float getCutoff (float offset) const noexcept;
     float getResonance (float offset) const noexcept;
     void setCutoff (float offset) noexcept;
     void setResonance (float offset) noexcept;
+    void aimStage (Stage&, float hertz, float resonance) noexcept;
     void modulate (const Modulation&, size_t sampleIndex) noexcept;
-    void processGliding (StereoBlock chunk, LinearSmoother& enable, const Modulation&, size_t offset) noexcept;
+    void resetStage (Stage&) noexcept;
+    Coefficients getCoefficientsFor (float hertz, float resonance) const noexcept;
+    void processSettled (StereoBlock) noexcept;
+
+    template <bool crossfades, typename CoefficientsAt>
+    void runStages (StereoBlock, CoefficientsAt, const float* shares) noexcept;
+
+    template <size_t numStages, bool crossfades, typename CoefficientsAt>
+    void runStages (StereoBlock, CoefficientsAt, const float* shares) noexcept;
+    void processGliding (StereoBlock chunk, LinearSmoother* enable, const Modulation&, size_t offset) noexcept;
     void publishTargets() noexcept;
 
-    std::array<IRFilterState, 2> irFilters;
+    double sampleRate = 0.0;
+    float highestCutoff = 0.0f, radiansPerHertz = 0.0f;
+    std::array<Stage, 2> stages;
     bool fourPoleFilter = false;
     float normalisedCutoff = 1.0f, normalisedResonance = 0.0f;
     std::atomic<float> cutoffTarget { Targets().cutoff }, resonanceTarget { Targets().resonance };

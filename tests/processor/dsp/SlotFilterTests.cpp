@@ -1,0 +1,145 @@
+#include "processor/dsp/SlotFilter.h"
+
+#include "core/Interpolation.h"
+#include "core/StereoLaws.h"
+#include "support/Signals.h"
+#include "support/Test.h"
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+
+/** The filter as the stages glide by themselves: every target handed to both at every sample, and each stage moved
+    on and filtering a sample at a time.
+*/
+class StagesGlidingThemselves
+{
+public:
+    StagesGlidingThemselves()
+    {
+        for (auto& stage : stages)
+            stage.prepare (sampleRate);
+    }
+
+    void setParameters (int type, float cutoff, float resonance)
+    {
+        for (auto& stage : stages)
+            stage.setType (IRFilterState::modeForType (type));
+
+        normalisedCutoff = cutoff;
+        normalisedResonance = resonance;
+        aim (0.0f, 0.0f);
+
+        if (! std::exchange (fourPole, IRFilterState::isFourPole (type)) && fourPole)
+            stages.back().reset();
+    }
+
+    void process (StereoBlock block, LinearSmoother& enable, const SlotFilter::Modulation& modulation)
+    {
+        for (size_t i = 0; i < block.size(); ++i)
+        {
+            aim (modulation.cutoff.empty() ? 0.0f : modulation.cutoff[i],
+                 modulation.resonance.empty() ? 0.0f : modulation.resonance[i], ! modulation.cutoff.empty(),
+                 ! modulation.resonance.empty());
+
+            const auto share = enable.getNextValue();
+
+            for (size_t stage = 0; stage < (fourPole ? 2u : 1u); ++stage)
+            {
+                block.left[i] = vortan::blend (block.left[i], stages[stage].processSample (block.left[i], 0), share);
+                block.right[i] = vortan::blend (block.right[i], stages[stage].processSample (block.right[i], 1), share);
+            }
+        }
+    }
+
+private:
+    void aim (float cutoffOffset, float resonanceOffset, bool movesCutoff = true, bool movesResonance = true)
+    {
+        const auto hertz = vortan::logInterpolate (vortan::clamp01 (normalisedCutoff + cutoffOffset), 20.0f, 20000.0f);
+        const auto resonance = std::clamp (normalisedResonance * 0.98f + resonanceOffset, 0.0f, 0.98f);
+
+        for (auto& stage : stages)
+        {
+            if (movesCutoff)
+                stage.setCutoff (hertz);
+
+            if (movesResonance)
+                stage.setResonance (resonance);
+        }
+    }
+
+    std::array<IRFilterState, 2> stages;
+    bool fourPole = false;
+    float normalisedCutoff = 1.0f, normalisedResonance = 0.0f;
+};
+} // namespace
+
+TEST (SlotFilter, GlidesAndSoundsExactlyAsItsStagesWouldByThemselves)
+{
+    struct Case
+    {
+        const char* name;
+        bool movesCutoff, movesResonance;
+        float lfoHz, depth;
+    };
+
+    // From the fastest LFO at full depth, which clamps at both ends of the range, to knobs that only glide.
+    const Case cases[] {
+        { "cutoff, fast and deep", true, false, 50.0f, 1.0f },
+        { "cutoff and resonance", true, true, 7.0f, 0.4f },
+        { "resonance", false, true, 20.0f, 0.5f },
+        { "knobs", false, false, 0.0f, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        SlotFilter filter;
+        StagesGlidingThemselves reference;
+        filter.prepare (sampleRate);
+
+        LinearSmoother enable (1.0f), referenceEnable (1.0f);
+
+        for (auto* smoother : { &enable, &referenceEnable })
+            smoother->reset (sampleRate);
+
+        auto input = test::noise (2, (int) sampleRate, 5, 0.3f), expected = input;
+        std::vector<float> lfo ((size_t) input.getNumSamples());
+
+        for (size_t i = 0; i < lfo.size(); ++i)
+            lfo[i] = c.depth * (float) std::sin (juce::MathConstants<double>::twoPi * c.lfoHz * (double) i / sampleRate);
+
+        for (int start = 0, block = 0; start < input.getNumSamples(); ++block)
+        {
+            const auto length = std::min (50 + 97 * (block % 4), input.getNumSamples() - start);
+
+            // The type changes between two and four poles, and the knobs and the switch move now and then.
+            if (block % 7 == 0)
+            {
+                const auto type = (block / 7) % 8;
+                const auto cutoff = 0.3f + 0.1f * (float) (block % 5), resonance = 0.2f * (float) (block % 4);
+                filter.setParameters (type, cutoff, resonance);
+                reference.setParameters (type, cutoff, resonance);
+            }
+
+            for (auto* smoother : { &enable, &referenceEnable })
+                smoother->setTarget (block % 11 == 5 ? 0.3f : 1.0f);
+
+            const auto signal = std::span (lfo).subspan ((size_t) start, (size_t) length);
+            const SlotFilter::Modulation modulation { c.movesCutoff ? signal : std::span<const float>(),
+                                                      c.movesResonance ? signal : std::span<const float>() };
+            const auto blockOf = [&] (test::Audio& audio)
+            {
+                return StereoBlock { std::span (audio.getWritePointer (0) + start, (size_t) length),
+                                     std::span (audio.getWritePointer (1) + start, (size_t) length) };
+            };
+
+            filter.process (blockOf (input), enable, modulation);
+            reference.process (blockOf (expected), referenceEnable, modulation);
+            start += length;
+        }
+
+        EXPECT_EQ (test::residualDecibels (input, expected), -std::numeric_limits<double>::infinity());
+    }
+}
