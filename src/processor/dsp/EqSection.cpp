@@ -28,11 +28,16 @@ public:
         std::array<ChannelState, 2>* state;
     };
 
-    /** Filters the samples, left and right in the two lanes of a vector, with the same sums as one channel alone. */
+    /** Filters the samples, left and right in the two lanes of a vector, with the same sums as one channel alone.
+
+        Step t runs band b on sample t - b, whose input the band before made in the step before: no band waits on
+        another within a step, and a sample on its way through the bands stays in registers.
+    */
     template <size_t numLanes>
     static void run (const std::array<Lane, numLanes>& lanes, float* left, float* right, size_t numSamples) noexcept
     {
         __m128d z1[numLanes], z2[numLanes];
+        __m128 inputs[numLanes]; // Each band's next input.
 
         for (size_t band = 0; band < numLanes; ++band)
         {
@@ -43,36 +48,59 @@ public:
 
         const auto one = _mm_set1_ps (1.0f);
 
-        for (size_t i = 0; i < numSamples; ++i)
+        const auto filter = [&] (size_t band, size_t i) noexcept
         {
-            auto frame = _mm_unpacklo_ps (_mm_load_ss (left + i), _mm_load_ss (right + i));
+            const auto& [frames, stride, blends, state] = lanes[band];
+            const auto& c = frames[i * stride];
+            const auto frame = band == 0 ? _mm_unpacklo_ps (_mm_load_ss (left + i), _mm_load_ss (right + i))
+                                         : inputs[band];
+            const auto input = _mm_cvtps_pd (frame);
+            const auto output = _mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b0.data()), input), z1[band]);
 
-            for (size_t band = 0; band < numLanes; ++band)
+            z1[band] = _mm_sub_pd (_mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b1.data()), input), z2[band]),
+                                   _mm_mul_pd (_mm_load_pd (c.a1.data()), output));
+            z2[band] =
+                _mm_sub_pd (_mm_mul_pd (_mm_load_pd (c.b2.data()), input), _mm_mul_pd (_mm_load_pd (c.a2.data()), output));
+
+            auto filtered = _mm_cvtpd_ps (output);
+
+            if (blends)
             {
-                const auto& [frames, stride, blends, state] = lanes[band];
-                const auto& c = frames[i * stride];
-                const auto input = _mm_cvtps_pd (frame);
-                const auto output = _mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b0.data()), input), z1[band]);
-
-                z1[band] = _mm_sub_pd (_mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b1.data()), input), z2[band]),
-                                       _mm_mul_pd (_mm_load_pd (c.a1.data()), output));
-                z2[band] = _mm_sub_pd (_mm_mul_pd (_mm_load_pd (c.b2.data()), input),
-                                       _mm_mul_pd (_mm_load_pd (c.a2.data()), output));
-
-                auto filtered = _mm_cvtpd_ps (output);
-
-                if (blends)
-                {
-                    const auto share = _mm_set1_ps (c.wetShare);
-                    filtered = _mm_add_ps (_mm_mul_ps (filtered, share), _mm_mul_ps (frame, _mm_sub_ps (one, share)));
-                }
-
-                frame = filtered;
+                const auto share = _mm_set1_ps (c.wetShare);
+                filtered = _mm_add_ps (_mm_mul_ps (filtered, share), _mm_mul_ps (frame, _mm_sub_ps (one, share)));
             }
 
-            _mm_store_ss (left + i, frame);
-            _mm_store_ss (right + i, _mm_shuffle_ps (frame, frame, 1));
-        }
+            if (band + 1 < numLanes)
+            {
+                inputs[band + 1] = filtered;
+            }
+            else
+            {
+                _mm_store_ss (left + i, filtered);
+                _mm_store_ss (right + i, _mm_shuffle_ps (filtered, filtered, 1));
+            }
+        };
+
+        // The last band first, which takes its input before the band ahead of it gives the next one.
+        const auto step = [&]<bool atEitherEnd> (size_t t) noexcept
+        {
+            for (size_t band = numLanes; band-- > 0;)
+                if (! atEitherEnd || (t >= band && t - band < numSamples))
+                    filter (band, t - band);
+        };
+
+        const auto numSteps = numSamples + numLanes - 1;
+        const auto firstFull = std::min (numLanes - 1, numSteps), endOfFull = std::max (firstFull, numSamples);
+        size_t t = 0;
+
+        for (; t < firstFull; ++t)
+            step.template operator()<true> (t);
+
+        for (; t < endOfFull; ++t)
+            step.template operator()<false> (t);
+
+        for (; t < numSteps; ++t)
+            step.template operator()<true> (t);
 
         for (size_t band = 0; band < numLanes; ++band)
         {
@@ -127,7 +155,7 @@ void EqSection::processInSeries (std::span<EqSection> allSections, StereoBlock b
         for (size_t band = 0; band < sections.size(); ++band)
         {
             courses[band] = sections[band].plan (std::span (frames[band]).first (length));
-            settled[band] = sections[band].toFrame (1.0f);
+            settled[band] = toFrame (sections[band].coefficients, 1.0f);
             ends[band] = courses[band].glidingFrames;
         }
 
@@ -235,6 +263,12 @@ void EqSection::updateCoefficients() noexcept
 */
 EqSection::Coefficients EqSection::designPeak (double hertz, double q, float gainDb) noexcept
 {
+    turnPeakTo (hertz, gainDb);
+    return getPeakCoefficients ({ phasor.getSine(), phasor.getCosine(), q, amplitude });
+}
+
+void EqSection::turnPeakTo (double hertz, float gainDb) noexcept
+{
     if (gainDb != amplitudeDb)
     {
         amplitudeDb = gainDb;
@@ -242,27 +276,61 @@ EqSection::Coefficients EqSection::designPeak (double hertz, double q, float gai
     }
 
     phasor.turnTo ((2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate);
+}
 
+EqSection::Coefficients EqSection::getPeakCoefficients (const PeakShape& shape) noexcept
+{
     // With alpha = sin / 2q, a0 = 1 + alpha / A = (2qA + sin) / 2qA, and each coefficient's 2qA cancels.
-    const auto sine = phasor.getSine();
+    const auto [sine, cosine, q, amplitude] = shape;
     const auto twoQA = 2 * q * amplitude;
     const auto overSum = 1.0 / (twoQA + sine);
     const auto sineTimesASquared = sine * amplitude * amplitude;
-    const auto feedback = -2 * phasor.getCosine() * twoQA * overSum;
+    const auto feedback = -2 * cosine * twoQA * overSum;
 
     return { (twoQA + sineTimesASquared) * overSum, feedback, (twoQA - sineTimesASquared) * overSum, feedback,
              (twoQA - sine) * overSum };
 }
 
+/** A peak's glide in two passes: where its smoothers and its phasor go, one sample after the other, and then the
+    coefficients of every sample, whose divisions need not wait on each other.
+*/
+size_t EqSection::planPeak (std::span<Frame> frames) noexcept
+{
+    struct Point
+    {
+        PeakShape shape;
+        float wetShare;
+    };
+
+    std::array<Point, stretchLength> points; // Left uninitialised.
+    size_t length = 0;
+
+    for (; length < std::min (frames.size(), points.size()) && isGlidingOn(); ++length)
+    {
+        const double hertz = frequency.getNextValue();
+        const double q = quality.getNextValue();
+        turnPeakTo (hertz, gain.getNextValue());
+        points[length] = { { phasor.getSine(), phasor.getCosine(), q, amplitude }, wetShare.getNextValue() };
+    }
+
+    for (size_t i = 0; i < length; ++i)
+        frames[i] = toFrame (getPeakCoefficients (points[i].shape), points[i].wetShare);
+
+    if (length > 0)
+        coefficients = getPeakCoefficients (points[length - 1].shape);
+
+    return length;
+}
+
 /** Glides as far as the stretch goes or the glide lasts. A band that comes to do nothing then leaves the path. */
 EqSection::Course EqSection::plan (std::span<Frame> frames) noexcept
 {
-    size_t i = 0;
+    size_t i = type == Type::peak ? planPeak (frames) : 0;
 
-    for (; i < frames.size() && (wetShare.isRamping() || (isGliding() && ! isNeutral())); ++i)
+    for (; i < frames.size() && isGlidingOn(); ++i)
     {
         updateCoefficients();
-        frames[i] = toFrame (wetShare.getNextValue());
+        frames[i] = toFrame (coefficients, wetShare.getNextValue());
     }
 
     if (isNeutral() && ! wetShare.isRamping())

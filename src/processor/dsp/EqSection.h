@@ -71,7 +71,13 @@ private:
     class Series;
 
     Course plan (std::span<Frame>) noexcept;
-    Frame toFrame (float share) const noexcept
+    /** Where a peak stands at a sample. */
+    struct PeakShape
+    {
+        double sine, cosine, q, amplitude;
+    };
+
+    static Frame toFrame (const Coefficients& coefficients, float share) noexcept
     {
         const auto pair = [] (double value) { return Frame::Pair { value, value }; };
         const auto& [b0, b1, b2, a1, a2] = coefficients;
@@ -79,9 +85,15 @@ private:
     }
 
     bool isGliding() const noexcept { return frequency.isRamping() || quality.isRamping() || gain.isRamping(); }
+
+    /** Its coefficients move on with the next sample. */
+    bool isGlidingOn() const noexcept { return wetShare.isRamping() || (isGliding() && ! isNeutral()); }
     bool isNeutral() const noexcept;
     void updateCoefficients() noexcept;
     Coefficients designPeak (double hertz, double q, float gainDb) noexcept;
+    void turnPeakTo (double hertz, float gainDb) noexcept;
+    static Coefficients getPeakCoefficients (const PeakShape&) noexcept;
+    size_t planPeak (std::span<Frame>) noexcept;
 
     Type type;
     double sampleRate = 44100.0;
