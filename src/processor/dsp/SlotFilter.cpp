@@ -69,10 +69,28 @@ void SlotFilter::resetStage (Stage& stage) noexcept
 /** The two-pole stages' own design. */
 SlotFilter::Coefficients SlotFilter::getCoefficientsFor (float hertz, float resonance) const noexcept
 {
+    Coefficients coefficients;
+    getCoefficientsFor ({ &hertz, 1 }, { &resonance, 1 }, { &coefficients, 1 });
+    return coefficients;
+}
+
+/** The stages' own design, one call of the tangent after another first, and then the divisions, which the calls would
+    otherwise keep waiting.
+*/
+void SlotFilter::getCoefficientsFor (std::span<const float> hertz, std::span<const float> resonances,
+                                     std::span<Coefficients> coefficients) const noexcept
+{
     // The rounding of a glide may carry it past its target, and past half the sample rate the tangent turns negative.
-    const auto g = std::tan (limit (hertz, lowestCutoff, highestCutoff) * radiansPerHertz);
-    const auto damping = IRFilterState::dampingFor (resonance);
-    return { g, damping, 1.0f / (1.0f + g * (damping + g)), 0.0f };
+    for (size_t i = 0; i < coefficients.size(); ++i)
+        coefficients[i].g = std::tan (limit (hertz[i], lowestCutoff, highestCutoff) * radiansPerHertz);
+
+    for (size_t i = 0; i < coefficients.size(); ++i)
+    {
+        auto& [g, damping, feedbackScale, gain] = coefficients[i];
+        damping = IRFilterState::dampingFor (resonances[i]);
+        feedbackScale = 1.0f / (1.0f + g * (damping + g));
+        gain = 0.0f;
+    }
 }
 
 float SlotFilter::getCutoff (float offset) const noexcept
@@ -274,8 +292,9 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, cons
     {
         if (stage < numCourses)
         {
-            for (size_t i = 0; i < length; ++i)
-                ownFrames[stage][i] = getCoefficientsFor (glidedCutoffs[stage][i], glidedResonances[stage][i]);
+            getCoefficientsFor (std::span (glidedCutoffs[stage]).first (length),
+                                std::span (glidedResonances[stage]).first (length),
+                                std::span (ownFrames[stage]).first (length));
 
             frames[stage] = &ownFrames[stage];
         }

@@ -70,6 +70,8 @@ private:
     void modulate (const Modulation&, size_t sampleIndex) noexcept;
     void resetStage (Stage&) noexcept;
     Coefficients getCoefficientsFor (float hertz, float resonance) const noexcept;
+    void getCoefficientsFor (std::span<const float> hertz, std::span<const float> resonances,
+                             std::span<Coefficients>) const noexcept;
     void processSettled (StereoBlock) noexcept;
 
     template <bool crossfades, typename CoefficientsAt>
