@@ -2,16 +2,37 @@
 
 #include <array>
 #include <cmath>
+#include <emmintrin.h>
 #include <numbers>
 
 namespace vortan
 {
+namespace detail
+{
+/** Taylor's series of the sine up to the 23rd power, whose next term is below 1e-20 within the quarter about 0. */
+inline constexpr auto sineSeries = []
+{
+    std::array<double, 12> series {};
+    double factorial = 1.0;
+
+    for (size_t term = 0; term < series.size(); ++term)
+    {
+        const auto power = 2.0 * (double) term + 1.0;
+        factorial *= term == 0 ? 1.0 : (power - 1.0) * power;
+        series[term] = (term % 2 == 0 ? 1.0 : -1.0) / factorial;
+    }
+
+    return series;
+}();
+} // namespace detail
+
 /** sin (x) for x from -2 pi to 2 pi, within a unit or so in the last place of a double. The library's guards against
     rounding modes that audio code never sets, which makes it several times dearer.
 */
 constexpr double sine (double x) noexcept
 {
     constexpr auto pi = std::numbers::pi;
+    constexpr auto& coefficients = detail::sineSeries;
 
     // Into one half-cycle, and then into the quarter about 0, where the series converges fast.
     if (x > pi)
@@ -24,22 +45,6 @@ constexpr double sine (double x) noexcept
     else if (x < -0.5 * pi)
         x = -pi - x;
 
-    // Taylor's series up to the 23rd power, whose next term is below 1e-20 within the quarter.
-    constexpr auto coefficients = []
-    {
-        std::array<double, 12> series {};
-        double factorial = 1.0;
-
-        for (size_t term = 0; term < series.size(); ++term)
-        {
-            const auto power = 2.0 * (double) term + 1.0;
-            factorial *= term == 0 ? 1.0 : (power - 1.0) * power;
-            series[term] = (term % 2 == 0 ? 1.0 : -1.0) / factorial;
-        }
-
-        return series;
-    }();
-
     const auto square = x * x;
     auto sum = coefficients.back();
 
@@ -47,6 +52,35 @@ constexpr double sine (double x) noexcept
         sum = sum * square + coefficients[term];
 
     return x * sum;
+}
+
+/** The same for two angles at once, in the lanes of a vector: the same sums, and so the same values to the bit. */
+inline __m128d sine (__m128d x) noexcept
+{
+    constexpr auto pi = std::numbers::pi;
+    constexpr auto& coefficients = detail::sineSeries;
+
+    const auto select = [] (__m128d condition, __m128d ifTrue, __m128d ifFalse)
+    { return _mm_or_pd (_mm_and_pd (condition, ifTrue), _mm_andnot_pd (condition, ifFalse)); };
+
+    const auto fold = [&] (__m128d angle, double edge, double aboveBy, double belowBy, bool mirrors)
+    {
+        const auto upper = _mm_set1_pd (edge), lower = _mm_set1_pd (-edge);
+        const auto above = mirrors ? _mm_sub_pd (_mm_set1_pd (aboveBy), angle) : _mm_sub_pd (angle, _mm_set1_pd (aboveBy));
+        const auto below = mirrors ? _mm_sub_pd (_mm_set1_pd (belowBy), angle) : _mm_add_pd (angle, _mm_set1_pd (belowBy));
+        return select (_mm_cmpgt_pd (angle, upper), above, select (_mm_cmplt_pd (angle, lower), below, angle));
+    };
+
+    x = fold (x, pi, 2.0 * pi, 2.0 * pi, false);
+    x = fold (x, 0.5 * pi, pi, -pi, true);
+
+    const auto square = _mm_mul_pd (x, x);
+    auto sum = _mm_set1_pd (coefficients.back());
+
+    for (auto term = coefficients.size() - 1; term-- > 0;)
+        sum = _mm_add_pd (_mm_mul_pd (sum, square), _mm_set1_pd (coefficients[term]));
+
+    return _mm_mul_pd (x, sum);
 }
 
 /** cos (x) for x from -1.5 pi to 1.5 pi, as exact as sine(). */

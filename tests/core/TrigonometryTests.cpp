@@ -31,6 +31,15 @@ TEST (Trigonometry, SineAndCosineAgreeWithTheLibraryToTheLastBits)
         EXPECT_LT (worst, 1.0e-15) << c.from;
     }
 
+    // Two at once, in the lanes of a vector, over the whole range and at the folds.
+    for (int step = 0; step <= steps; ++step)
+    {
+        const auto x = std::lerp (0.0, 2.0 * pi, (double) step / steps);
+        std::array<double, 2> pair;
+        _mm_storeu_pd (pair.data(), vortan::sine (_mm_set_pd (-x, x)));
+        ASSERT_EQ (pair, (std::array { vortan::sine (x), vortan::sine (-x) })) << x;
+    }
+
     EXPECT_EQ (vortan::sine (0.0), 0.0);
     EXPECT_EQ (vortan::sine (0.5 * pi), 1.0);
 }

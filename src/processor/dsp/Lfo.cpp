@@ -74,7 +74,7 @@ void Lfo::render (std::span<float> destination) noexcept
         return;
     }
 
-    // The phases of a stretch first, and then their sines, none of which waits on the one before.
+    // The phases of a stretch first, then their sines, two at a time and none waiting on another, and then the depth.
     constexpr size_t stretchLength = 64;
     std::array<double, stretchLength> phases;
 
@@ -88,8 +88,20 @@ void Lfo::render (std::span<float> destination) noexcept
             advancePhase();
         }
 
-        for (size_t i = 0; i < stretch.size(); ++i)
-            stretch[i] = (float) vortan::sine (phases[i]) * depthSmoother.getNextValue();
+        size_t i = 0;
+
+        for (; i + 1 < stretch.size(); i += 2)
+        {
+            const auto sines = _mm_cvtpd_ps (vortan::sine (_mm_loadu_pd (phases.data() + i)));
+            _mm_store_ss (&stretch[i], sines);
+            _mm_store_ss (&stretch[i + 1], _mm_shuffle_ps (sines, sines, 1));
+        }
+
+        for (; i < stretch.size(); ++i)
+            stretch[i] = (float) vortan::sine (phases[i]);
+
+        for (auto& sample : stretch)
+            sample *= depthSmoother.getNextValue();
     }
 }
 
