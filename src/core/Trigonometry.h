@@ -66,8 +66,10 @@ inline __m128d sine (__m128d x) noexcept
     const auto fold = [&] (__m128d angle, double edge, double aboveBy, double belowBy, bool mirrors)
     {
         const auto upper = _mm_set1_pd (edge), lower = _mm_set1_pd (-edge);
-        const auto above = mirrors ? _mm_sub_pd (_mm_set1_pd (aboveBy), angle) : _mm_sub_pd (angle, _mm_set1_pd (aboveBy));
-        const auto below = mirrors ? _mm_sub_pd (_mm_set1_pd (belowBy), angle) : _mm_add_pd (angle, _mm_set1_pd (belowBy));
+        const auto above =
+            mirrors ? _mm_sub_pd (_mm_set1_pd (aboveBy), angle) : _mm_sub_pd (angle, _mm_set1_pd (aboveBy));
+        const auto below =
+            mirrors ? _mm_sub_pd (_mm_set1_pd (belowBy), angle) : _mm_add_pd (angle, _mm_set1_pd (belowBy));
         return select (_mm_cmpgt_pd (angle, upper), above, select (_mm_cmplt_pd (angle, lower), below, angle));
     };
 

@@ -52,15 +52,15 @@ public:
         {
             const auto& [frames, stride, blends, state] = lanes[band];
             const auto& c = frames[i * stride];
-            const auto frame = band == 0 ? _mm_unpacklo_ps (_mm_load_ss (left + i), _mm_load_ss (right + i))
-                                         : inputs[band];
+            const auto frame =
+                band == 0 ? _mm_unpacklo_ps (_mm_load_ss (left + i), _mm_load_ss (right + i)) : inputs[band];
             const auto input = _mm_cvtps_pd (frame);
             const auto output = _mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b0.data()), input), z1[band]);
 
             z1[band] = _mm_sub_pd (_mm_add_pd (_mm_mul_pd (_mm_load_pd (c.b1.data()), input), z2[band]),
                                    _mm_mul_pd (_mm_load_pd (c.a1.data()), output));
-            z2[band] =
-                _mm_sub_pd (_mm_mul_pd (_mm_load_pd (c.b2.data()), input), _mm_mul_pd (_mm_load_pd (c.a2.data()), output));
+            z2[band] = _mm_sub_pd (_mm_mul_pd (_mm_load_pd (c.b2.data()), input),
+                                   _mm_mul_pd (_mm_load_pd (c.a2.data()), output));
 
             auto filtered = _mm_cvtpd_ps (output);
 
@@ -145,16 +145,20 @@ void EqSection::processInSeries (std::span<EqSection> allSections, StereoBlock b
     std::array<Frame, maxInSeries> settled;
     std::array<Course, maxInSeries> courses;
 
-    for (size_t start = 0; start < block.size(); start += stretchLength)
+    // Where no band glides, the block goes through them in one run.
+    const auto isSettled = std::ranges::none_of (sections, &EqSection::isGlidingOn);
+
+    for (size_t start = 0, length = 0; start < block.size(); start += length)
     {
-        const auto length = std::min (stretchLength, block.size() - start);
+        length = isSettled ? block.size() - start : std::min (stretchLength, block.size() - start);
 
         // Each band's glide ends at some point of the stretch; between those points no band changes its part.
         std::array<size_t, maxInSeries> ends;
 
         for (size_t band = 0; band < sections.size(); ++band)
         {
-            courses[band] = sections[band].plan (std::span (frames[band]).first (length));
+            courses[band] =
+                sections[band].plan (isSettled ? std::span<Frame>() : std::span (frames[band]).first (length));
             settled[band] = toFrame (sections[band].coefficients, 1.0f);
             ends[band] = courses[band].glidingFrames;
         }

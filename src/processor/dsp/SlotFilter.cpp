@@ -169,8 +169,8 @@ void SlotFilter::process (StereoBlock block, LinearSmoother& enable, const Modul
 
 void SlotFilter::processSettled (StereoBlock block) noexcept
 {
-    runStages<false> (block, [this] (size_t stage, size_t) -> const Coefficients& { return stages[stage].coefficients; },
-                      nullptr);
+    runStages<false> (
+        block, [this] (size_t stage, size_t) -> const Coefficients& { return stages[stage].coefficients; }, nullptr);
 }
 
 template <bool crossfades, typename CoefficientsAt>
@@ -188,7 +188,10 @@ void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, co
 {
     // Copies, whose state stays in registers where the members' would go through memory at every sample.
     auto filters = [this]<size_t... stage> (std::index_sequence<stage...>)
-    { return std::array<IRFilterState, numStages> { stages[stage].filter... }; }(std::make_index_sequence<numStages>());
+    {
+        return std::array<IRFilterState, numStages> { stages[stage].filter... };
+    }
+    (std::make_index_sequence<numStages>());
 
     for (size_t i = 0; i < block.size(); ++i)
     {
@@ -228,7 +231,8 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, cons
     std::array<Frames, 2> ownFrames;
     std::array<const Frames*, 2> frames {};
 
-    const auto cutoffSignal = modulation.cutoff.empty() ? modulation.cutoff : modulation.cutoff.subspan (offset, length);
+    const auto cutoffSignal =
+        modulation.cutoff.empty() ? modulation.cutoff : modulation.cutoff.subspan (offset, length);
     const auto resonanceSignal =
         modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset, length);
 

@@ -108,7 +108,8 @@ TEST (SlotFilter, GlidesAndSoundsExactlyAsItsStagesWouldByThemselves)
         std::vector<float> lfo ((size_t) input.getNumSamples());
 
         for (size_t i = 0; i < lfo.size(); ++i)
-            lfo[i] = c.depth * (float) std::sin (juce::MathConstants<double>::twoPi * c.lfoHz * (double) i / sampleRate);
+            lfo[i] =
+                c.depth * (float) std::sin (juce::MathConstants<double>::twoPi * c.lfoHz * (double) i / sampleRate);
 
         for (int start = 0, block = 0; start < input.getNumSamples(); ++block)
         {
