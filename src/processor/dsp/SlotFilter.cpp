@@ -32,7 +32,8 @@ void SlotFilter::prepare (double newSampleRate) noexcept
     {
         stage.filter.prepare (sampleRate);
         stage.cutoff.setTarget (limit (stage.cutoff.getTarget(), lowestCutoff, highestCutoff));
-        resetStage (stage);
+        stage.designedFor = {};
+        endGlides (stage);
     }
 }
 
@@ -58,12 +59,24 @@ void SlotFilter::reset() noexcept
         resetStage (stage);
 }
 
+/** A filter that is off is reset at every block, which then costs nothing where nothing has changed. */
 void SlotFilter::resetStage (Stage& stage) noexcept
 {
-    stage.filter.reset();
+    if (! std::exchange (stage.isCleared, true))
+        stage.filter.reset();
+
+    endGlides (stage);
+}
+
+void SlotFilter::endGlides (Stage& stage) noexcept
+{
     stage.cutoff.reset (sampleRate);
     stage.resonance.reset (sampleRate);
-    stage.coefficients = getCoefficientsFor (stage.cutoff.getCurrentValue(), stage.resonance.getCurrentValue());
+
+    const std::pair values { stage.cutoff.getCurrentValue(), stage.resonance.getCurrentValue() };
+
+    if (std::exchange (stage.designedFor, values) != values)
+        stage.coefficients = getCoefficientsFor (values.first, values.second);
 }
 
 /** The two-pole stages' own design. */
@@ -215,7 +228,10 @@ void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, co
     }
 
     for (size_t stage = 0; stage < numStages; ++stage)
+    {
         stages[stage].filter = filters[stage];
+        stages[stage].isCleared = false;
+    }
 }
 
 /** The glides of every sample first, then the coefficients, none of which waits on another, and then the signal
@@ -307,7 +323,9 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, cons
             frames[stage] = frames[0];
         }
 
+        const auto course = std::min (stage, numCourses - 1);
         active[stage].coefficients = (*frames[stage])[length - 1];
+        active[stage].designedFor = { glidedCutoffs[course][length - 1], glidedResonances[course][length - 1] };
     }
 
     const auto frameAt = [&frames] (size_t stage, size_t i) -> const Coefficients& { return (*frames[stage])[i]; };

@@ -59,6 +59,8 @@ private:
         IRFilterState filter;
         LinearSmoother cutoff { 1000.0f }, resonance { 0.5f };
         Coefficients coefficients;
+        std::pair<float, float> designedFor; ///< The cutoff and resonance of the coefficients; none at first.
+        bool isCleared = false;              ///< The filter has held nothing since it was last cleared.
     };
 
     std::span<Stage> getActiveStages() noexcept { return { stages.data(), fourPoleFilter ? 2u : 1u }; }
@@ -69,6 +71,7 @@ private:
     void aimStage (Stage&, float hertz, float resonance) noexcept;
     void modulate (const Modulation&, size_t sampleIndex) noexcept;
     void resetStage (Stage&) noexcept;
+    void endGlides (Stage&) noexcept;
     Coefficients getCoefficientsFor (float hertz, float resonance) const noexcept;
     void getCoefficientsFor (std::span<const float> hertz, std::span<const float> resonances,
                              std::span<Coefficients>) const noexcept;

@@ -36,6 +36,20 @@ public:
 
     void process (StereoBlock block, LinearSmoother& enable, const SlotFilter::Modulation& modulation)
     {
+        // Off, it only follows where it would be heading, and forgets everything.
+        if (! enable.isRamping() && enable.getTarget() <= 0.0f)
+        {
+            const auto last = block.size() - 1;
+            aim (modulation.cutoff.empty() ? 0.0f : modulation.cutoff[last],
+                 modulation.resonance.empty() ? 0.0f : modulation.resonance[last], ! modulation.cutoff.empty(),
+                 ! modulation.resonance.empty());
+
+            for (auto& stage : stages)
+                stage.reset();
+
+            return;
+        }
+
         for (size_t i = 0; i < block.size(); ++i)
         {
             aim (modulation.cutoff.empty() ? 0.0f : modulation.cutoff[i],
@@ -115,7 +129,7 @@ TEST (SlotFilter, GlidesAndSoundsExactlyAsItsStagesWouldByThemselves)
         {
             const auto length = std::min (50 + 97 * (block % 4), input.getNumSamples() - start);
 
-            // The type changes between two and four poles, and the knobs and the switch move now and then.
+            // The type changes between two and four poles, and the knobs move now and then.
             if (block % 7 == 0)
             {
                 const auto type = (block / 7) % 8;
@@ -124,8 +138,9 @@ TEST (SlotFilter, GlidesAndSoundsExactlyAsItsStagesWouldByThemselves)
                 reference.setParameters (type, cutoff, resonance);
             }
 
+            // The switch goes part of the way, and off for a while.
             for (auto* smoother : { &enable, &referenceEnable })
-                smoother->setTarget (block % 11 == 5 ? 0.3f : 1.0f);
+                smoother->setTarget (block % 11 == 5 ? 0.3f : block % 13 >= 7 && block % 13 < 10 ? 0.0f : 1.0f);
 
             const auto signal = std::span (lfo).subspan ((size_t) start, (size_t) length);
             const SlotFilter::Modulation modulation { c.movesCutoff ? signal : std::span<const float>(),
