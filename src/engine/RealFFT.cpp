@@ -35,10 +35,10 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
       columnTwiddles (rowOrder.size()),
       laneTwiddles (numPoints),
       realTwiddles (numPoints / 2 + 1),
+      unitTwiddles (numPoints / 2),
       work (numPoints + 1),
-      result (numPoints + 1),
-      plan { numPoints,           rowOrder.data(), columnTwiddles.read(), laneTwiddles.read(),
-             realTwiddles.read(), work.write(),    result.write(),        input == Input::firstHalf },
+      plan { numPoints,           rowOrder.data(),      columnTwiddles.read(), laneTwiddles.read(),
+             realTwiddles.read(), unitTwiddles.read(), work.write(),          input == Input::firstHalf },
       numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),
       numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
 {
@@ -54,7 +54,18 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
             laneTwiddles.setToRoot (row * lanes + lane, (double) (row * lane) / (double) numPoints);
     }
 
+    const auto realTurns = [length] (size_t bin) { return 0.25 + (double) bin / (double) length; };
+
     for (size_t bin = 0; bin <= numPoints / 2; ++bin)
-        realTwiddles.setToRoot (bin, 0.25 + (double) bin / (double) length);
+        realTwiddles.setToRoot (bin, realTurns (bin));
+
+    // The first half of each unit's vectors, the lanes of each side by side.
+    const auto unitRows = kernels::getUnitRows (lanes);
+
+    for (size_t index = 0; index < numPoints / 2; ++index)
+    {
+        const auto unit = index / (unitRows / 2 * lanes), entry = index % (unitRows / 2 * lanes);
+        unitTwiddles.setToRoot (index, realTurns (getBinAt (unit * unitRows * lanes + entry)));
+    }
 }
 } // namespace vortan::details
