@@ -1,5 +1,6 @@
 #include "engine/RealFFT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,11 +35,10 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
       rowOrder (numPoints / kernelSet.lanes),
       columnTwiddles (rowOrder.size()),
       laneTwiddles (numPoints),
-      realTwiddles (numPoints / 2 + 1),
-      unitTwiddles (numPoints / 2),
+      unitTwiddles (countUnitTwiddles (rowOrder.size(), kernelSet.lanes)),
       work (numPoints + 1),
-      plan { numPoints,           rowOrder.data(),      columnTwiddles.read(), laneTwiddles.read(),
-             realTwiddles.read(), unitTwiddles.read(), work.write(),          input == Input::firstHalf },
+      plan { numPoints,           rowOrder.data(), columnTwiddles.read(), laneTwiddles.read(),
+             unitTwiddles.read(), work.write(),    input == Input::firstHalf },
       numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),
       numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
 {
@@ -49,23 +49,33 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
     {
         rowOrder[row] = (uint32_t) (rowOrder[row / 2] / 2 + (row % 2) * (numRows / 2));
         columnTwiddles.setToRoot (row, (double) row / (double) numRows);
+    }
 
+    // The rows are in bit-reversed order when their twiddles are applied, and the reversal undoes itself.
+    for (size_t position = 0; position < numRows; ++position)
         for (size_t lane = 0; lane < lanes; ++lane)
-            laneTwiddles.setToRoot (row * lanes + lane, (double) (row * lane) / (double) numPoints);
-    }
+            laneTwiddles.setToRoot (position * lanes + lane,
+                                    (double) (rowOrder[position] * lane) / (double) numPoints);
 
-    const auto realTurns = [length] (size_t bin) { return 0.25 + (double) bin / (double) length; };
+    // All of the first unit, then the first half of each other, in the spectrum's order.
+    const auto unitBins = kernels::getUnitRows (lanes) * lanes;
+    const auto setRealTwiddle = [&] (size_t index, size_t position)
+    { unitTwiddles.setToRoot (index, 0.25 + (double) getBinAt (position) / (double) length); };
 
-    for (size_t bin = 0; bin <= numPoints / 2; ++bin)
-        realTwiddles.setToRoot (bin, realTurns (bin));
+    for (size_t index = 0; index < unitBins; ++index)
+        setRealTwiddle (index, index);
 
-    // The first half of each unit's vectors, the lanes of each side by side.
-    const auto unitRows = kernels::getUnitRows (lanes);
-
-    for (size_t index = 0; index < numPoints / 2; ++index)
+    for (size_t index = unitBins; index < countUnitTwiddles (numRows, lanes); ++index)
     {
-        const auto unit = index / (unitRows / 2 * lanes), entry = index % (unitRows / 2 * lanes);
-        unitTwiddles.setToRoot (index, realTurns (getBinAt (unit * unitRows * lanes + entry)));
+        const auto unit = (index - unitBins / 2) / (unitBins / 2);
+        setRealTwiddle (index, unit * unitBins + (index - unitBins / 2) % (unitBins / 2));
     }
+}
+
+size_t RealFFT::countUnitTwiddles (size_t numRows, size_t lanes) noexcept
+{
+    const auto unitRows = kernels::getUnitRows (lanes);
+    const auto numUnits = std::max (numRows / unitRows, size_t { 1 });
+    return (numUnits + 1) * unitRows * lanes / 2;
 }
 } // namespace vortan::details

@@ -77,7 +77,9 @@ private:
     const size_t numPoints;
     const kernels::KernelSet& kernelSet;
     Buffer<uint32_t> rowOrder;
-    ComplexArray columnTwiddles, laneTwiddles, realTwiddles, unitTwiddles, work;
+    static size_t countUnitTwiddles (size_t numRows, size_t lanes) noexcept;
+
+    ComplexArray columnTwiddles, laneTwiddles, unitTwiddles, work;
     const kernels::FFTPlan plan;
     const size_t numForwardSweeps, numInverseSweeps;
 };

@@ -156,7 +156,9 @@ private:
         }
     }
 
-    /** The last pass over the columns, whose groups are too small to need a table of twiddles, or its adjoint. */
+    /** The last pass over the columns, whose groups are too small to need a table of twiddles, with the twiddles of
+        the rows' transforms; or its adjoint.
+    */
     template <bool adjoint, typename Sink>
     static void finalPass (const FFTPlan& plan, Sink sink) noexcept
     {
@@ -164,31 +166,50 @@ private:
 
         switch (numRows >> (2 * countColumnPasses (numRows)))
         {
-            case 8: finalPass<adjoint, 8> (plan.work, numRows, sink); break;
-            case 4: finalPass<adjoint, 4> (plan.work, numRows, sink); break;
-            case 2: finalPass<adjoint, 2> (plan.work, numRows, sink); break;
-            default: finalPass<adjoint, 1> (plan.work, numRows, sink); break;
+            case 8: finalPass<adjoint, 8> (plan, sink); break;
+            case 4: finalPass<adjoint, 4> (plan, sink); break;
+            case 2: finalPass<adjoint, 2> (plan, sink); break;
+            default: finalPass<adjoint, 1> (plan, sink); break;
         }
     }
 
     template <bool adjoint, size_t groupRows, typename Sink>
-    static void finalPass (Split<double> work, size_t numRows, Sink sink) noexcept
+    static void finalPass (const FFTPlan& plan, Sink sink) noexcept
     {
-        // Forwards, a group of one is left as it is.
-        if (groupRows == 1 && ! adjoint)
+        const auto numRows = plan.size / lanes;
+
+        // A group of one needs no transform, and one lane no twiddles.
+        if (groupRows == 1 && lanes == 1 && ! adjoint)
             return;
+
+        const auto twiddled = [&plan] (size_t point, const Complex& value)
+        { return lanes == 1 ? value : value * Complex::load (plan.laneTwiddles, point); };
 
         for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
         {
             Complex x[groupRows];
 
             for (size_t i = 0; i < groupRows; ++i)
-                x[i] = Complex::load (work, (firstRow + (adjoint ? reverseBits<groupRows> (i) : i)) * lanes);
+            {
+                const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
+                x[i] = adjoint ? twiddled (point, Complex::load (plan.work, point))
+                               : Complex::load (plan.work, (firstRow + i) * lanes);
+            }
 
             dft<groupRows> (x);
 
             for (size_t i = 0; i < groupRows; ++i)
-                sink ((firstRow + (adjoint ? i : reverseBits<groupRows> (i))) * lanes, x[i]);
+            {
+                if constexpr (adjoint)
+                {
+                    sink ((firstRow + i) * lanes, x[i]);
+                }
+                else
+                {
+                    const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
+                    sink (point, twiddled (point, x[i]));
+                }
+            }
         }
     }
 
@@ -199,7 +220,18 @@ private:
         Complex points[unitRows] {};
 
         transformUnit (plan, 0, points);
-        separateFirstUnit (plan, points, spectrum);
+
+        for (size_t vector = 0; vector < unitRows; ++vector)
+        {
+            const auto [low, high] = getFirstUnitPair (points, vector);
+            const auto twiddle = Complex::load (plan.unitTwiddles, vector * lanes);
+            ((low + high + (low - high) * twiddle) * 0.5).store (spectrum, vector * lanes);
+        }
+
+        const auto dc = points[0].re[0], oddDC = points[0].im[0];
+        spectrum.re[0] = (float) (dc + oddDC);
+        spectrum.re[plan.size] = (float) (dc - oddDC);
+        spectrum.im[0] = spectrum.im[plan.size] = 0.0f;
 
         for (size_t unit = 1; unit < numRows / unitRows; ++unit)
         {
@@ -209,15 +241,15 @@ private:
             {
                 const auto mirrored = unitRows - 1 - vector;
                 const auto low = points[vector];
-                const auto high = points[mirrored].withLanesReversed().conjugate();
-                const auto twiddle = Complex::load (plan.unitTwiddles, (unit * halfUnit + vector) * lanes);
+                const auto high = points[mirrored].withNeighboursSwapped().conjugate();
+                const auto twiddle = Complex::load (plan.unitTwiddles, getTwiddleIndex (unit, vector));
 
                 const auto even = low + high;
                 const auto odd = (low - high) * twiddle;
 
                 ((even + odd) * 0.5).store (spectrum, (unit * unitRows + vector) * lanes);
-                ((even - odd) * 0.5).conjugate().withLanesReversed().store (spectrum,
-                                                                           (unit * unitRows + mirrored) * lanes);
+                ((even - odd) * 0.5).conjugate().withNeighboursSwapped().store (spectrum,
+                                                                               (unit * unitRows + mirrored) * lanes);
             }
         }
     }
@@ -227,9 +259,22 @@ private:
     {
         const auto numRows = plan.size / lanes;
         const auto scale = 0.5 / (double) plan.size;
-        Complex points[unitRows] {};
+        Complex bins[unitRows] {}, points[unitRows] {};
 
-        combineFirstUnit (plan, spectrum, points, scale);
+        for (size_t vector = 0; vector < unitRows; ++vector)
+            bins[vector] = Complex::load (spectrum, vector * lanes);
+
+        for (size_t vector = 0; vector < unitRows; ++vector)
+        {
+            const auto [low, high] = getFirstUnitPair (bins, vector);
+            const auto twiddle = Complex::load (plan.unitTwiddles, vector * lanes).conjugate();
+            points[vector] = (low + high + (low - high) * twiddle) * scale;
+        }
+
+        // The imaginary parts of the first and the last bin are not read.
+        const double dc = spectrum.re[0], nyquist = spectrum.re[plan.size];
+        points[0].re[0] = (dc + nyquist) * scale;
+        points[0].im[0] = (dc - nyquist) * scale;
         untransformUnit (plan, 0, points);
 
         for (size_t unit = 1; unit < numRows / unitRows; ++unit)
@@ -239,21 +284,46 @@ private:
                 const auto mirrored = unitRows - 1 - vector;
                 const auto low = Complex::load (spectrum, (unit * unitRows + vector) * lanes);
                 const auto high =
-                    Complex::load (spectrum, (unit * unitRows + mirrored) * lanes).withLanesReversed().conjugate();
-                const auto twiddle = Complex::load (plan.unitTwiddles, (unit * halfUnit + vector) * lanes);
+                    Complex::load (spectrum, (unit * unitRows + mirrored) * lanes).withNeighboursSwapped().conjugate();
+                const auto twiddle = Complex::load (plan.unitTwiddles, getTwiddleIndex (unit, vector));
 
                 const auto even = low + high;
                 const auto odd = (low - high) * twiddle.conjugate();
 
                 points[vector] = (even + odd) * scale;
-                points[mirrored] = ((even - odd) * scale).conjugate().withLanesReversed();
+                points[mirrored] = ((even - odd) * scale).conjugate().withNeighboursSwapped();
             }
 
             untransformUnit (plan, unit, points);
         }
     }
 
-    /** Fetches the rows of a unit, twiddles, transposes and transforms them. */
+    static constexpr size_t getTwiddleIndex (size_t unit, size_t vector) noexcept
+    {
+        return (unit * halfUnit + vector) * lanes + unitBins / 2;
+    }
+
+    /** A vector of the first unit, and the conjugate of its mirror image. Row 0 is its own mirror, a vector further
+        on; the middle row is its own in the mirrored vector; the others are mirrored as in any unit.
+    */
+    static std::pair<Complex, Complex> getFirstUnitPair (const Complex (&points)[unitRows], size_t vector) noexcept
+    {
+        const auto& mirrored = points[unitRows - 1 - vector];
+
+        if constexpr (lanes == 1)
+            return { points[vector], points[vector].conjugate() };
+        else
+            return { points[vector],
+                     Complex::template select<firstUnitMirror> (points[(lanes - vector) % lanes], mirrored)
+                         .conjugate() };
+    }
+
+    static constexpr size_t firstUnitMirror (size_t lane) noexcept
+    {
+        return lane == 0 ? 0 : lane == 1 ? lanes + 1 : lanes + (lane ^ 1);
+    }
+
+    /** Fetches the rows of a unit, transposes and transforms them. */
     static void transformUnit (const FFTPlan& plan, size_t unit, Complex (&points)[unitRows]) noexcept
     {
         const auto numRows = plan.size / lanes;
@@ -263,11 +333,7 @@ private:
             Complex square[lanes];
 
             for (size_t i = 0; i < lanes; ++i)
-            {
-                const auto row = getUnitRow (numRows, lanes, unit, first + i);
-                square[i] = Complex::load (plan.work, plan.rowOrder[row] * lanes)
-                            * Complex::load (plan.laneTwiddles, row * lanes);
-            }
+                square[i] = Complex::load (plan.work, plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes);
 
             Complex::transpose (square);
             dft<lanes> (square);
@@ -291,99 +357,8 @@ private:
             Complex::transpose (square);
 
             for (size_t i = 0; i < lanes; ++i)
-            {
-                const auto row = getUnitRow (numRows, lanes, unit, first + i);
-                (square[i] * Complex::load (plan.laneTwiddles, row * lanes)).store (plan.work, plan.rowOrder[row] * lanes);
-            }
+                square[i].store (plan.work, plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes);
         }
-    }
-
-    /** Where in the first unit the mirror image of a bin lies. Bin 0 is its own; the real spectrum's last bin is
-        stored beyond the units.
-    */
-    static constexpr size_t mirrorInFirstUnit (size_t entry) noexcept
-    {
-        if constexpr (lanes == 1)
-        {
-            return entry;
-        }
-        else
-        {
-            const auto vector = entry / lanes, lane = entry % lanes;
-            const auto mirroredVector = (lane == 0 ? lanes - vector : lanes - 1 - vector) % lanes;
-            return mirroredVector * lanes + (lanes - lane) % lanes;
-        }
-    }
-
-    struct Scalar
-    {
-        double re, im;
-
-        Scalar operator+ (Scalar other) const noexcept { return { re + other.re, im + other.im }; }
-        Scalar operator- (Scalar other) const noexcept { return { re - other.re, im - other.im }; }
-        Scalar operator* (Scalar other) const noexcept
-        {
-            return { re * other.re - im * other.im, re * other.im + im * other.re };
-        }
-        Scalar operator* (double factor) const noexcept { return { re * factor, im * factor }; }
-        Scalar conjugate() const noexcept { return { re, -im }; }
-    };
-
-    static Scalar getRealTwiddle (const FFTPlan& plan, size_t bin) noexcept
-    {
-        if (2 * bin <= plan.size)
-            return { plan.realTwiddles.re[bin], plan.realTwiddles.im[bin] };
-
-        return Scalar { plan.realTwiddles.re[plan.size - bin], plan.realTwiddles.im[plan.size - bin] }.conjugate();
-    }
-
-    static void separateFirstUnit (const FFTPlan& plan, const Complex (&points)[unitRows],
-                                   Split<float> spectrum) noexcept
-    {
-        double re[unitBins], im[unitBins];
-
-        for (size_t vector = 0; vector < unitRows; ++vector)
-            points[vector].store (Split<double> { re, im }, vector * lanes);
-
-        for (size_t entry = 0; entry < std::min (unitBins, plan.size); ++entry)
-        {
-            const auto mirror = mirrorInFirstUnit (entry);
-            const auto low = Scalar { re[entry], im[entry] };
-            const auto high = Scalar { re[mirror], -im[mirror] };
-            const auto bin = getBinAt (plan.size, lanes, entry);
-            const auto result = ((low + high) + (low - high) * getRealTwiddle (plan, bin)) * 0.5;
-
-            spectrum.re[entry] = (float) result.re;
-            spectrum.im[entry] = (float) result.im;
-        }
-
-        spectrum.re[0] = (float) (re[0] + im[0]);
-        spectrum.re[plan.size] = (float) (re[0] - im[0]);
-        spectrum.im[0] = spectrum.im[plan.size] = 0.0f;
-    }
-
-    static void combineFirstUnit (const FFTPlan& plan, Split<const float> spectrum, Complex (&points)[unitRows],
-                                  double scale) noexcept
-    {
-        double re[unitBins] {}, im[unitBins] {};
-        const double dc = spectrum.re[0], nyquist = spectrum.re[plan.size];
-        re[0] = (dc + nyquist) * scale;
-        im[0] = (dc - nyquist) * scale;
-
-        for (size_t entry = 1; entry < std::min (unitBins, plan.size); ++entry)
-        {
-            const auto mirror = mirrorInFirstUnit (entry);
-            const auto low = Scalar { spectrum.re[entry], spectrum.im[entry] };
-            const auto high = Scalar { spectrum.re[mirror], -spectrum.im[mirror] };
-            const auto bin = getBinAt (plan.size, lanes, entry);
-            const auto result = ((low + high) + (low - high) * getRealTwiddle (plan, bin).conjugate()) * scale;
-
-            re[entry] = result.re;
-            im[entry] = result.im;
-        }
-
-        for (size_t vector = 0; vector < unitRows; ++vector)
-            points[vector] = Complex::load (re + vector * lanes, im + vector * lanes);
     }
 
     /** The samples of `lanes` points from sample `first` on, with zeros from sample `end` on: for transforms too short

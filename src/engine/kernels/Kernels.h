@@ -34,9 +34,9 @@ struct FFTPlan
     size_t size;
     const uint32_t* rowOrder;           ///< The bit reversal of each row index.
     Split<const double> columnTwiddles; ///< exp (-2 pi i row / rows)
-    Split<const double> laneTwiddles;   ///< exp (-2 pi i row lane / size), row by row.
-    Split<const double> realTwiddles;   ///< -i exp (-pi i bin / size), for the lower half of the bins.
-    Split<const double> unitTwiddles;   ///< The same in the spectrum's order, for the first half of each unit.
+    Split<const double> laneTwiddles;   ///< exp (-2 pi i row lane / size), in the rows' bit-reversed order.
+    Split<const double> unitTwiddles;   ///< -i exp (-pi i bin / size) in the spectrum's order, for the first unit
+                                        ///< and the first half of each other unit.
     Split<double> work;                 ///< size + 1 points.
     bool firstHalfOnly;                 ///< The second half of the samples is taken as zeros, and not read.
 };
@@ -44,13 +44,13 @@ struct FFTPlan
 /*  The spectrum's order.
 
     The real spectrum's bins k and size - k both follow from the complex transform's points k and size - k. So the
-    rows of the complex result are taken in units of rows whose mirrors are among them: the first half of a unit's
-    rows counts up, the second half is their mirror image, and after the transposition each vector of the unit holds
-    the mirror image of another vector of it, its lanes reversed. A unit is transformed, separated and stored in one
-    go, the vectors of its square one after the other. Products of spectra take the bins one by one, so their order
-    does not matter, as long as the inverse transform takes the same. Bin 0 is stored first and bin `size` last.
+    rows of the complex result are taken in units of rows whose mirrors are among them, each row beside its mirror,
+    and after the transposition each vector of the unit holds the mirror image of another vector of it, with
+    neighbouring lanes exchanged. A unit is transformed, separated and stored in one go, the vectors of its square one
+    after the other. Products of spectra take the bins one by one, so their order does not matter, as long as the
+    inverse transform takes the same. Bin 0 is stored first and bin `size` last.
 
-    The first unit holds row 0 and the middle row, which are their own mirrors; it is separated point by point.
+    The first unit begins with row 0 and the middle row, which are their own mirrors.
 
     These have internal linkage: the kernels of each instruction set keep a copy of their own.
 */
@@ -61,12 +61,12 @@ static constexpr size_t getUnitRows (size_t lanes) noexcept { return lanes > 1 ?
 /** Row `index` of a unit of a transform with this many rows. */
 static constexpr size_t getUnitRow (size_t numRows, size_t lanes, size_t unit, size_t index) noexcept
 {
-    const auto half = getUnitRows (lanes) / 2;
+    const auto first = unit * (getUnitRows (lanes) / 2);
 
-    if (unit == 0)
-        return index < half ? index : index == half ? numRows / 2 : numRows - (2 * half - index);
+    if (unit == 0 && index < 2)
+        return index == 0 ? 0 : numRows / 2;
 
-    return index < half ? unit * half + index : numRows - unit * half - (2 * half - 1 - index);
+    return index % 2 == 0 ? first + index / 2 : numRows - first - index / 2;
 }
 
 /** Which bin of the real spectrum a transform of 2 * numPoints samples stores at a position, from 0 to numPoints. */
