@@ -37,7 +37,7 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
       laneTwiddles (numPoints),
       unitTwiddles (countUnitTwiddles (rowOrder.size(), kernelSet.lanes)),
       work (numPoints + 1),
-      plan { numPoints,           rowOrder.data(), columnTwiddles.read(), laneTwiddles.read(),
+      plan { numPoints,           rowOrder.data(), columnTwiddles.read(),    laneTwiddles.read(),
              unitTwiddles.read(), work.write(),    input == Input::firstHalf },
       numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),
       numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
@@ -54,8 +54,7 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
     // The rows are in bit-reversed order when their twiddles are applied, and the reversal undoes itself.
     for (size_t position = 0; position < numRows; ++position)
         for (size_t lane = 0; lane < lanes; ++lane)
-            laneTwiddles.setToRoot (position * lanes + lane,
-                                    (double) (rowOrder[position] * lane) / (double) numPoints);
+            laneTwiddles.setToRoot (position * lanes + lane, (double) (rowOrder[position] * lane) / (double) numPoints);
 
     // All of the first unit, then the first half of each other, in the spectrum's order.
     const auto unitBins = kernels::getUnitRows (lanes) * lanes;

@@ -50,7 +50,10 @@ public:
     }
 
     /** Which bin the transforms keep at a position, from 0 to length / 2. */
-    size_t getBinAt (size_t position) const noexcept { return kernels::getBinAt (numPoints, kernelSet.lanes, position); }
+    size_t getBinAt (size_t position) const noexcept
+    {
+        return kernels::getBinAt (numPoints, kernelSet.lanes, position);
+    }
 
     size_t getNumForwardSweeps() const noexcept { return numForwardSweeps; }
     size_t getNumInverseSweeps() const noexcept { return numInverseSweeps; }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <complex>
-#include <numeric>
 #include <numbers>
+#include <numeric>
 
 namespace
 {

@@ -51,8 +51,8 @@ struct ComplexVector
 
     void storeInterleaved (float* destination) const noexcept
     {
-        const Floats realParts = __builtin_convertvector (re, Floats);
-        const Floats imaginaryParts = __builtin_convertvector (im, Floats);
+        const Floats realParts = __builtin_convertvector(re, Floats);
+        const Floats imaginaryParts = __builtin_convertvector(im, Floats);
         storeNarrow (destination, pick<interleaving, 0> (realParts, imaginaryParts, std::make_index_sequence<lanes>()));
         storeNarrow (destination + lanes,
                      pick<interleaving, lanes> (realParts, imaginaryParts, std::make_index_sequence<lanes>()));

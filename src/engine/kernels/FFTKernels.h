@@ -248,8 +248,10 @@ private:
                 const auto odd = (low - high) * twiddle;
 
                 ((even + odd) * 0.5).store (spectrum, (unit * unitRows + vector) * lanes);
-                ((even - odd) * 0.5).conjugate().withNeighboursSwapped().store (spectrum,
-                                                                               (unit * unitRows + mirrored) * lanes);
+                ((even - odd) * 0.5)
+                    .conjugate()
+                    .withNeighboursSwapped()
+                    .store (spectrum, (unit * unitRows + mirrored) * lanes);
             }
         }
     }
@@ -313,9 +315,10 @@ private:
         if constexpr (lanes == 1)
             return { points[vector], points[vector].conjugate() };
         else
-            return { points[vector],
-                     Complex::template select<firstUnitMirror> (points[(lanes - vector) % lanes], mirrored)
-                         .conjugate() };
+            return {
+                points[vector],
+                Complex::template select<firstUnitMirror> (points[(lanes - vector) % lanes], mirrored).conjugate()
+            };
     }
 
     static constexpr size_t firstUnitMirror (size_t lane) noexcept
@@ -333,7 +336,8 @@ private:
             Complex square[lanes];
 
             for (size_t i = 0; i < lanes; ++i)
-                square[i] = Complex::load (plan.work, plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes);
+                square[i] =
+                    Complex::load (plan.work, plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes);
 
             Complex::transpose (square);
             dft<lanes> (square);

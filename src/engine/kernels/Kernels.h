@@ -56,7 +56,10 @@ struct FFTPlan
 */
 
 /** The rows of a unit: one square, or two single rows without vectors. */
-static constexpr size_t getUnitRows (size_t lanes) noexcept { return lanes > 1 ? lanes : 2; }
+static constexpr size_t getUnitRows (size_t lanes) noexcept
+{
+    return lanes > 1 ? lanes : 2;
+}
 
 /** Row `index` of a unit of a transform with this many rows. */
 static constexpr size_t getUnitRow (size_t numRows, size_t lanes, size_t unit, size_t index) noexcept
