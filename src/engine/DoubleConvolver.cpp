@@ -45,7 +45,7 @@ double estimateCost (size_t blockSize, size_t length) noexcept
     const auto block = (double) blockSize;
     const auto partitions = (double) ((length + blockSize - 1) / blockSize);
     const auto tiledBins = (double) SplitComplexBuffer::padToTiles (blockSize + 1);
-    return 54.0 + 750.0 / block + 9.0 * std::log2 (std::max (block, 1024.0) / 1024.0) + partitions * tiledBins / block;
+    return 49.0 + 600.0 / block + 8.3 * std::log2 (std::max (block, 1024.0) / 1024.0) + partitions * tiledBins / block;
 }
 
 /** Where in its first block a stage starts. That block has heard silence before, which changes nothing. */

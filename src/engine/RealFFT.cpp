@@ -1,5 +1,6 @@
 #include "engine/RealFFT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,11 +35,10 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
       rowOrder (numPoints / kernelSet.lanes),
       columnTwiddles (rowOrder.size()),
       laneTwiddles (numPoints),
-      realTwiddles (numPoints / 2 + 1),
+      unitTwiddles (countUnitTwiddles (rowOrder.size(), kernelSet.lanes)),
       work (numPoints + 1),
-      result (numPoints + 1),
-      plan { numPoints,           rowOrder.data(), columnTwiddles.read(), laneTwiddles.read(),
-             realTwiddles.read(), work.write(),    result.write(),        input == Input::firstHalf },
+      plan { numPoints,           rowOrder.data(), columnTwiddles.read(),    laneTwiddles.read(),
+             unitTwiddles.read(), work.write(),    input == Input::firstHalf },
       numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),
       numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
 {
@@ -49,12 +49,32 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
     {
         rowOrder[row] = (uint32_t) (rowOrder[row / 2] / 2 + (row % 2) * (numRows / 2));
         columnTwiddles.setToRoot (row, (double) row / (double) numRows);
-
-        for (size_t lane = 0; lane < lanes; ++lane)
-            laneTwiddles.setToRoot (row * lanes + lane, (double) (row * lane) / (double) numPoints);
     }
 
-    for (size_t bin = 0; bin <= numPoints / 2; ++bin)
-        realTwiddles.setToRoot (bin, 0.25 + (double) bin / (double) length);
+    // The rows are in bit-reversed order when their twiddles are applied, and the reversal undoes itself.
+    for (size_t position = 0; position < numRows; ++position)
+        for (size_t lane = 0; lane < lanes; ++lane)
+            laneTwiddles.setToRoot (position * lanes + lane, (double) (rowOrder[position] * lane) / (double) numPoints);
+
+    // All of the first unit, then the first half of each other, in the spectrum's order.
+    const auto unitBins = kernels::getUnitRows (lanes) * lanes;
+    const auto setRealTwiddle = [&] (size_t index, size_t position)
+    { unitTwiddles.setToRoot (index, 0.25 + (double) getBinAt (position) / (double) length); };
+
+    for (size_t index = 0; index < unitBins; ++index)
+        setRealTwiddle (index, index);
+
+    for (size_t index = unitBins; index < countUnitTwiddles (numRows, lanes); ++index)
+    {
+        const auto unit = (index - unitBins / 2) / (unitBins / 2);
+        setRealTwiddle (index, unit * unitBins + (index - unitBins / 2) % (unitBins / 2));
+    }
+}
+
+size_t RealFFT::countUnitTwiddles (size_t numRows, size_t lanes) noexcept
+{
+    const auto unitRows = kernels::getUnitRows (lanes);
+    const auto numUnits = std::max (numRows / unitRows, size_t { 1 });
+    return (numUnits + 1) * unitRows * lanes / 2;
 }
 } // namespace vortan::details

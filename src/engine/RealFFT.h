@@ -27,12 +27,15 @@ public:
     RealFFT (const RealFFT&) = delete;
     RealFFT& operator= (const RealFFT&) = delete;
 
-    /** Writes bins 0 to length / 2 of the unscaled transform. With Input::firstHalf, the second half of the data is
-        taken as zeros, whatever it holds.
+    /** Writes bins 0 to length / 2 of the unscaled transform, in an order of its own that getBinAt() tells, with bin
+        0 first and bin length / 2 last. With Input::firstHalf, the second half of the data is taken as zeros,
+        whatever it holds.
     */
     void fft (const float* data, float* re, float* im) noexcept { fft (data, re, im, 0, numForwardSweeps); }
 
-    /** Undoes fft(), scale included. The imaginary parts of the first and the last bin play no role. */
+    /** Undoes fft(), scale included, from bins in the same order. The imaginary parts of the first and the last bin
+        play no role.
+    */
     void ifft (float* data, const float* re, const float* im) noexcept { ifft (data, re, im, 0, numInverseSweeps); }
 
     /** Runs part of a transform, from one sweep up to another; the arrays must stay as they are until its end. */
@@ -44,6 +47,12 @@ public:
     void ifft (float* data, const float* re, const float* im, size_t firstSweep, size_t endSweep) noexcept
     {
         kernelSet.inverseFFT (plan, { re, im }, data, firstSweep, endSweep);
+    }
+
+    /** Which bin the transforms keep at a position, from 0 to length / 2. */
+    size_t getBinAt (size_t position) const noexcept
+    {
+        return kernels::getBinAt (numPoints, kernelSet.lanes, position);
     }
 
     size_t getNumForwardSweeps() const noexcept { return numForwardSweeps; }
@@ -71,7 +80,9 @@ private:
     const size_t numPoints;
     const kernels::KernelSet& kernelSet;
     Buffer<uint32_t> rowOrder;
-    ComplexArray columnTwiddles, laneTwiddles, realTwiddles, work, result;
+    static size_t countUnitTwiddles (size_t numRows, size_t lanes) noexcept;
+
+    ComplexArray columnTwiddles, laneTwiddles, unitTwiddles, work;
     const kernels::FFTPlan plan;
     const size_t numForwardSweeps, numInverseSweeps;
 };

@@ -10,13 +10,15 @@ namespace
 constexpr double costPerBinProduct = 0.55;
 constexpr double costPerOverlapSample = 0.4;
 
-/** The sweeps that convert, transpose or separate spectra cost more than a pass. */
+/** The sweeps that convert samples, twiddle the rows, or transpose them and separate or combine spectra cost more
+    than a pass.
+*/
 double getSweepCost (size_t sweep, size_t numSweeps, bool isForward) noexcept
 {
     if (isForward)
-        return sweep == 0 ? 1.5 : sweep + 2 == numSweeps ? 2.5 : sweep + 1 == numSweeps ? 2.7 : 1.0;
+        return sweep + 1 == numSweeps ? 3.0 : sweep == 0 || sweep + 2 == numSweeps ? 1.2 : 1.0;
 
-    return sweep == 0 ? 2.0 : sweep + 1 == numSweeps ? 4.5 : 1.0;
+    return sweep == 0 ? 2.3 : sweep + 1 == numSweeps ? 1.4 : sweep == 1 ? 1.2 : 1.0;
 }
 
 /** Enough steps to spread a block evenly over calls of 1 / 16 of it. */

@@ -3,8 +3,10 @@
 #include "support/Signals.h"
 #include "support/Test.h"
 
+#include <algorithm>
 #include <complex>
 #include <numbers>
+#include <numeric>
 
 namespace
 {
@@ -50,13 +52,27 @@ TEST (RealFFT, MatchesTheDefinitionAndUndoesItselfWithEveryKernelSet)
                 RealFFT fft (length, *kernels, input);
                 fft.fft (data.data(), re.data(), im.data());
 
+                // The bins may come in any order that holds each once, with the first and the last in their places.
+                std::vector<size_t> bins (re.size());
+
+                for (size_t position = 0; position < re.size(); ++position)
+                    bins[position] = fft.getBinAt (position);
+
+                EXPECT_EQ (bins.front(), 0u);
+                EXPECT_EQ (bins.back(), length / 2);
+                std::vector<size_t> everyBin (bins.size());
+                std::iota (everyBin.begin(), everyBin.end(), size_t { 0 });
+                std::ranges::sort (bins);
+                ASSERT_EQ (bins, everyBin);
+
                 // Nothing but the final rounding to float may show. The long transforms are sampled.
-                for (size_t bin = 0; bin<re.size(); bin += length> 1024 ? 61 : 1)
+                for (size_t position = 0; position<re.size(); position += length> 1024 ? 61 : 1)
                 {
+                    const auto bin = fft.getBinAt (position);
                     const auto expected = dftBin (samples, bin);
-                    ASSERT_LE (std::abs (std::complex<double> (re[bin], im[bin]) - expected),
+                    ASSERT_LE (std::abs (std::complex<double> (re[position], im[position]) - expected),
                                1.0e-7 * std::abs (expected))
-                        << "bin " << bin;
+                        << "bin " << bin << " at " << position;
                 }
 
                 EXPECT_EQ (im.front(), 0.0f);

@@ -13,6 +13,7 @@ struct ComplexVector
     template <typename Element>
     using VectorOf [[gnu::vector_size (lanes * sizeof (Element))]] = Element;
     using Vector = VectorOf<Real>;
+    using Floats = VectorOf<float>;
 
     Vector re, im;
 
@@ -36,15 +37,25 @@ struct ComplexVector
         storeVector (destination.im + index, im);
     }
 
-    /** Reads real and imaginary parts that alternate. */
+    /** Reads real and imaginary parts that alternate. They are sorted while they are narrow, which takes fewer
+        shuffles.
+    */
     static ComplexVector loadInterleaved (const float* source) noexcept
     {
-        return load (source, source + lanes).template shuffled<deinterleaving>();
+        const Floats first = loadNarrow (source), second = loadNarrow (source + lanes);
+        return { widen (pick<deinterleaving, 0> (first, second, std::make_index_sequence<lanes>()),
+                        std::make_index_sequence<lanes>()),
+                 widen (pick<deinterleaving, lanes> (first, second, std::make_index_sequence<lanes>()),
+                        std::make_index_sequence<lanes>()) };
     }
 
     void storeInterleaved (float* destination) const noexcept
     {
-        shuffled<interleaving>().store (Split<float> { destination, destination + lanes }, 0);
+        const Floats realParts = __builtin_convertvector(re, Floats);
+        const Floats imaginaryParts = __builtin_convertvector(im, Floats);
+        storeNarrow (destination, pick<interleaving, 0> (realParts, imaginaryParts, std::make_index_sequence<lanes>()));
+        storeNarrow (destination + lanes,
+                     pick<interleaving, lanes> (realParts, imaginaryParts, std::make_index_sequence<lanes>()));
     }
 
     static ComplexVector broadcast (Split<const Real> source, size_t index) noexcept
@@ -73,6 +84,17 @@ struct ComplexVector
     ComplexVector withPartsSwapped() const noexcept { return { im, re }; }
     ComplexVector withLanesReversed() const noexcept { return shuffled<reversing>(); }
 
+    /** Exchanges lanes 0 and 1, 2 and 3, and so on, which needs no traffic across halves of a register. */
+    ComplexVector withNeighboursSwapped() const noexcept { return shuffled<swappingNeighbours>(); }
+
+    /** Lanes of two vectors, taken as a pattern tells: lane i of `first` is i, that of `second` is lanes + i. */
+    template <size_t (*pattern) (size_t)>
+    static ComplexVector select (const ComplexVector& first, const ComplexVector& second) noexcept
+    {
+        return { pick<pattern, 0> (first.re, second.re, std::make_index_sequence<lanes>()),
+                 pick<pattern, 0> (first.im, second.im, std::make_index_sequence<lanes>()) };
+    }
+
     /** Transposes a square of `lanes` rows, by exchanging ever larger blocks across its diagonal. */
     template <size_t distance = 1>
     static void transpose (ComplexVector* rows) noexcept
@@ -94,6 +116,13 @@ private:
     static constexpr size_t deinterleaving (size_t i) { return 2 * (i % lanes) + i / lanes; }
     static constexpr size_t interleaving (size_t i) { return i / 2 + (i % 2) * lanes; }
     static constexpr size_t reversing (size_t i) { return i ^ (lanes - 1); }
+    static constexpr size_t swappingNeighbours (size_t i) { return lanes > 1 ? i ^ 1 : i; }
+
+    template <Pattern pattern, size_t offset, typename Vectors, size_t... lane>
+    static Vectors pick (Vectors first, Vectors second, std::index_sequence<lane...>) noexcept
+    {
+        return __builtin_shufflevector (first, second, pattern (lane + offset)...);
+    }
 
     template <size_t distance>
     static constexpr size_t exchanging (size_t i)
@@ -132,9 +161,20 @@ private:
     };
 
     template <typename Stored>
+    static VectorOf<Stored> loadNarrow (const Stored* source) noexcept
+    {
+        return reinterpret_cast<const Unaligned<Stored>*> (source)->value;
+    }
+
+    static void storeNarrow (float* destination, Floats value) noexcept
+    {
+        reinterpret_cast<Unaligned<float>*> (destination)->value = value;
+    }
+
+    template <typename Stored>
     static Vector loadVector (const Stored* source) noexcept
     {
-        return widen (reinterpret_cast<const Unaligned<Stored>*> (source)->value, std::make_index_sequence<lanes>());
+        return widen (loadNarrow (source), std::make_index_sequence<lanes>());
     }
 
     /** GCC makes one instruction of this, and four of __builtin_convertvector. */

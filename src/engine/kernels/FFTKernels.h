@@ -2,6 +2,7 @@
 
 #include "engine/kernels/ComplexVector.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace vortan::kernels
@@ -10,7 +11,11 @@ namespace vortan::kernels
 
     Even and odd samples are the real and imaginary parts of a complex signal of half the length, which is laid out as
     rows of one vector each. All columns are transformed side by side, with no traffic between lanes; then squares of
-    `lanes` rows are transposed and transformed along the rows. A last pass separates the two real signals' spectra.
+    `lanes` rows are transposed and transformed along the rows, and separated into the two real signals' spectra at
+    once, in the order that getBinAt() gives.
+
+    The inverse runs the same steps backwards, each undone by its adjoint: real and imaginary parts exchanged, which
+    turns each forward transform and twiddle into its inverse.
 */
 template <size_t lanes>
 class FFTKernels
@@ -21,10 +26,10 @@ public:
                                           size_t firstSweep, size_t endSweep) noexcept
     {
         const auto plan = sharedPlan; // A copy cannot be aliased by the stores, so it stays in registers.
-        const auto result = plan.result;
         const auto numRows = plan.size / lanes;
         const auto numPasses = countColumnPasses (numRows);
         const auto skipped = loadsInFirstPass (numRows, plan.firstHalfOnly) ? 1 : 0;
+        const auto intoWork = [work = plan.work] (size_t point, const Complex& value) { value.store (work, point); };
 
         for (auto sweep = firstSweep + skipped; sweep < endSweep + skipped; ++sweep)
         {
@@ -47,17 +52,17 @@ public:
                             .store (plan.work, point);
                 }
             }
-            else if (sweep <= numPasses + 2)
+            else if (sweep <= numPasses)
             {
-                transformSweep (plan, sweep - 1,
-                                [result] (size_t point, const Complex& value) { value.store (result, point); });
+                columnPass<false> (plan, sweep - 1, intoWork);
+            }
+            else if (sweep == numPasses + 1)
+            {
+                finalPass<false> (plan, intoWork);
             }
             else
             {
-                result.re[plan.size] = result.re[0];
-                result.im[plan.size] = result.im[0];
-                combineMirroredBins<Direction::forward> (plan, result, spectrum, 0.5);
-                spectrum.im[0] = spectrum.im[plan.size] = 0.0f;
+                transformRows (plan, spectrum);
             }
         }
     }
@@ -66,29 +71,33 @@ public:
     [[gnu::flatten]] static void inverse (const FFTPlan& sharedPlan, Split<const float> spectrum, float* samples,
                                           size_t firstSweep, size_t endSweep) noexcept
     {
-        auto plan = sharedPlan;
+        const auto plan = sharedPlan;
+        const auto numPasses = countColumnPasses (plan.size / lanes);
+        const auto intoWork = [work = plan.work] (size_t point, const Complex& value) { value.store (work, point); };
+        const auto intoSamples = [samples] (size_t point, const Complex& value)
+        { value.withPartsSwapped().storeInterleaved (samples + 2 * point); };
 
         for (auto sweep = firstSweep; sweep < endSweep; ++sweep)
         {
             if (sweep == 0)
             {
-                const auto scale = 0.5 / (double) plan.size;
-                const double dc = spectrum.re[0];
-                const double nyquist = spectrum.re[plan.size];
-
-                combineMirroredBins<Direction::inverse> (plan, spectrum, plan.work, scale);
-                plan.work.re[0] = (dc + nyquist) * scale;
-                plan.work.im[0] = (dc - nyquist) * scale;
+                untransformRows (plan, spectrum);
+            }
+            else if (sweep == 1)
+            {
+                if (numPasses == 0)
+                    finalPass<true> (plan, intoSamples);
+                else
+                    finalPass<true> (plan, intoWork);
             }
             else
             {
-                // Swapping real and imaginary parts before and after the forward transform makes it the inverse.
-                auto swapped = plan;
-                swapped.work = { plan.work.im, plan.work.re };
+                const auto pass = numPasses + 1 - sweep;
 
-                transformSweep (swapped, sweep - 1,
-                                [samples] (size_t point, const Complex& value)
-                                { value.withPartsSwapped().storeInterleaved (samples + 2 * point); });
+                if (pass == 0)
+                    columnPass<true> (plan, pass, intoSamples);
+                else
+                    columnPass<true> (plan, pass, intoWork);
             }
         }
     }
@@ -96,83 +105,263 @@ public:
 private:
     using Complex = ComplexVector<double, lanes>;
 
-    enum class Direction
-    {
-        forward,
-        inverse
-    };
+    static constexpr auto unitRows = getUnitRows (lanes);
+    static constexpr auto halfUnit = unitRows / 2;
+    static constexpr auto unitBins = unitRows * lanes;
 
-    /** One sweep over the work area: a pass over the columns, the last of them, or the rows, which hand the result to
-        the sink a vector at a time.
+    /** A radix-4 pass of decimation in frequency over the columns, which leaves the rows in bit-reversed order, or
+        its adjoint.
     */
-    template <typename Sink>
-    static void transformSweep (const FFTPlan& plan, size_t sweep, Sink sink) noexcept
+    template <bool adjoint, typename Sink>
+    static void columnPass (const FFTPlan& plan, size_t pass, Sink sink) noexcept
     {
         const auto numRows = plan.size / lanes;
-        const auto numPasses = countColumnPasses (numRows);
+        const auto groupRows = numRows >> (2 * pass);
+        const auto quarterRows = groupRows / 4, twiddleStep = numRows / groupRows;
+        const auto quarter = quarterRows * lanes;
 
-        if (sweep < numPasses)
+        for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
         {
-            const auto groupRows = numRows >> (2 * sweep);
-
-            for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
-                radix4Pass (plan, firstRow, groupRows / 4, numRows / groupRows);
-        }
-        else if (sweep == numPasses)
-        {
-            switch (numRows >> (2 * numPasses))
+            for (size_t row = 0; row < quarterRows; ++row)
             {
-                case 8: finalPass<8> (plan.work, numRows); break;
-                case 4: finalPass<4> (plan.work, numRows); break;
-                case 2: finalPass<2> (plan.work, numRows); break;
-                default: break;
+                const auto point = (firstRow + row) * lanes;
+                const auto twiddle = [&] (size_t i)
+                { return Complex::broadcast (plan.columnTwiddles, i * row * twiddleStep); };
+                Complex x[4];
+
+                if constexpr (adjoint)
+                {
+                    x[0] = Complex::load (plan.work, point);
+
+                    for (size_t i = 1; i < 4; ++i)
+                        x[i] = Complex::load (plan.work, point + reverseBits<4> (i) * quarter) * twiddle (i);
+
+                    dft<4> (x);
+
+                    for (size_t i = 0; i < 4; ++i)
+                        sink (point + i * quarter, x[i]);
+                }
+                else
+                {
+                    for (size_t i = 0; i < 4; ++i)
+                        x[i] = Complex::load (plan.work, point + i * quarter);
+
+                    dft<4> (x);
+                    sink (point, x[0]);
+
+                    for (size_t i = 1; i < 4; ++i)
+                        sink (point + reverseBits<4> (i) * quarter, x[i] * twiddle (i));
+                }
             }
-        }
-        else
-        {
-            transformRows (plan, numRows, sink);
         }
     }
 
-    /** Transposes squares of `lanes` rows and transforms them along the rows. */
-    template <typename Sink>
-    static void transformRows (const FFTPlan& plan, size_t numRows, Sink sink) noexcept
+    /** The last pass over the columns, whose groups are too small to need a table of twiddles, with the twiddles of
+        the rows' transforms; or its adjoint.
+    */
+    template <bool adjoint, typename Sink>
+    static void finalPass (const FFTPlan& plan, Sink sink) noexcept
     {
-        for (size_t firstRow = 0; firstRow < numRows; firstRow += lanes)
+        const auto numRows = plan.size / lanes;
+
+        switch (numRows >> (2 * countColumnPasses (numRows)))
+        {
+            case 8: finalPass<adjoint, 8> (plan, sink); break;
+            case 4: finalPass<adjoint, 4> (plan, sink); break;
+            case 2: finalPass<adjoint, 2> (plan, sink); break;
+            default: finalPass<adjoint, 1> (plan, sink); break;
+        }
+    }
+
+    template <bool adjoint, size_t groupRows, typename Sink>
+    static void finalPass (const FFTPlan& plan, Sink sink) noexcept
+    {
+        const auto numRows = plan.size / lanes;
+
+        // A group of one needs no transform, and one lane no twiddles.
+        if (groupRows == 1 && lanes == 1 && ! adjoint)
+            return;
+
+        const auto twiddled = [&plan] (size_t point, const Complex& value)
+        { return lanes == 1 ? value : value * Complex::load (plan.laneTwiddles, point); };
+
+        for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
+        {
+            Complex x[groupRows];
+
+            for (size_t i = 0; i < groupRows; ++i)
+            {
+                const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
+                x[i] = adjoint ? twiddled (point, Complex::load (plan.work, point))
+                               : Complex::load (plan.work, (firstRow + i) * lanes);
+            }
+
+            dft<groupRows> (x);
+
+            for (size_t i = 0; i < groupRows; ++i)
+            {
+                if constexpr (adjoint)
+                {
+                    sink ((firstRow + i) * lanes, x[i]);
+                }
+                else
+                {
+                    const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
+                    sink (point, twiddled (point, x[i]));
+                }
+            }
+        }
+    }
+
+    /** Transforms the rows of each unit and separates them into the real spectrum. */
+    static void transformRows (const FFTPlan& plan, Split<float> spectrum) noexcept
+    {
+        const auto numRows = plan.size / lanes;
+        Complex points[unitRows] {};
+
+        transformUnit (plan, 0, points);
+
+        for (size_t vector = 0; vector < unitRows; ++vector)
+        {
+            const auto [low, high] = getFirstUnitPair (points, vector);
+            const auto twiddle = Complex::load (plan.unitTwiddles, vector * lanes);
+            ((low + high + (low - high) * twiddle) * 0.5).store (spectrum, vector * lanes);
+        }
+
+        const auto dc = points[0].re[0], oddDC = points[0].im[0];
+        spectrum.re[0] = (float) (dc + oddDC);
+        spectrum.re[plan.size] = (float) (dc - oddDC);
+        spectrum.im[0] = spectrum.im[plan.size] = 0.0f;
+
+        for (size_t unit = 1; unit < numRows / unitRows; ++unit)
+        {
+            transformUnit (plan, unit, points);
+
+            for (size_t vector = 0; vector < halfUnit; ++vector)
+            {
+                const auto mirrored = unitRows - 1 - vector;
+                const auto low = points[vector];
+                const auto high = points[mirrored].withNeighboursSwapped().conjugate();
+                const auto twiddle = Complex::load (plan.unitTwiddles, getTwiddleIndex (unit, vector));
+
+                const auto even = low + high;
+                const auto odd = (low - high) * twiddle;
+
+                ((even + odd) * 0.5).store (spectrum, (unit * unitRows + vector) * lanes);
+                ((even - odd) * 0.5)
+                    .conjugate()
+                    .withNeighboursSwapped()
+                    .store (spectrum, (unit * unitRows + mirrored) * lanes);
+            }
+        }
+    }
+
+    /** Undoes transformRows(). */
+    static void untransformRows (const FFTPlan& plan, Split<const float> spectrum) noexcept
+    {
+        const auto numRows = plan.size / lanes;
+        const auto scale = 0.5 / (double) plan.size;
+        Complex bins[unitRows] {}, points[unitRows] {};
+
+        for (size_t vector = 0; vector < unitRows; ++vector)
+            bins[vector] = Complex::load (spectrum, vector * lanes);
+
+        for (size_t vector = 0; vector < unitRows; ++vector)
+        {
+            const auto [low, high] = getFirstUnitPair (bins, vector);
+            const auto twiddle = Complex::load (plan.unitTwiddles, vector * lanes).conjugate();
+            points[vector] = (low + high + (low - high) * twiddle) * scale;
+        }
+
+        // The imaginary parts of the first and the last bin are not read.
+        const double dc = spectrum.re[0], nyquist = spectrum.re[plan.size];
+        points[0].re[0] = (dc + nyquist) * scale;
+        points[0].im[0] = (dc - nyquist) * scale;
+        untransformUnit (plan, 0, points);
+
+        for (size_t unit = 1; unit < numRows / unitRows; ++unit)
+        {
+            for (size_t vector = 0; vector < halfUnit; ++vector)
+            {
+                const auto mirrored = unitRows - 1 - vector;
+                const auto low = Complex::load (spectrum, (unit * unitRows + vector) * lanes);
+                const auto high =
+                    Complex::load (spectrum, (unit * unitRows + mirrored) * lanes).withNeighboursSwapped().conjugate();
+                const auto twiddle = Complex::load (plan.unitTwiddles, getTwiddleIndex (unit, vector));
+
+                const auto even = low + high;
+                const auto odd = (low - high) * twiddle.conjugate();
+
+                points[vector] = (even + odd) * scale;
+                points[mirrored] = ((even - odd) * scale).conjugate().withNeighboursSwapped();
+            }
+
+            untransformUnit (plan, unit, points);
+        }
+    }
+
+    static constexpr size_t getTwiddleIndex (size_t unit, size_t vector) noexcept
+    {
+        return (unit * halfUnit + vector) * lanes + unitBins / 2;
+    }
+
+    /** A vector of the first unit, and the conjugate of its mirror image. Row 0 is its own mirror, a vector further
+        on; the middle row is its own in the mirrored vector; the others are mirrored as in any unit.
+    */
+    static std::pair<Complex, Complex> getFirstUnitPair (const Complex (&points)[unitRows], size_t vector) noexcept
+    {
+        const auto& mirrored = points[unitRows - 1 - vector];
+
+        if constexpr (lanes == 1)
+            return { points[vector], points[vector].conjugate() };
+        else
+            return {
+                points[vector],
+                Complex::template select<firstUnitMirror> (points[(lanes - vector) % lanes], mirrored).conjugate()
+            };
+    }
+
+    static constexpr size_t firstUnitMirror (size_t lane) noexcept
+    {
+        return lane == 0 ? 0 : lane == 1 ? lanes + 1 : lanes + (lane ^ 1);
+    }
+
+    /** Fetches the rows of a unit, transposes and transforms them. */
+    static void transformUnit (const FFTPlan& plan, size_t unit, Complex (&points)[unitRows]) noexcept
+    {
+        const auto numRows = plan.size / lanes;
+
+        for (size_t first = 0; first < std::min (unitRows, numRows); first += lanes)
         {
             Complex square[lanes];
 
             for (size_t i = 0; i < lanes; ++i)
-                square[i] = Complex::load (plan.work, plan.rowOrder[firstRow + i] * lanes)
-                            * Complex::load (plan.laneTwiddles, (firstRow + i) * lanes);
+                square[i] =
+                    Complex::load (plan.work, plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes);
 
             Complex::transpose (square);
             dft<lanes> (square);
-
-            for (size_t i = 0; i < lanes; ++i)
-                sink (firstRow + i * numRows, square[i]);
+            std::copy_n (square, lanes, points + first);
         }
     }
 
-    /** A pass of decimation in frequency, which leaves the rows in bit-reversed order. */
-    static void radix4Pass (const FFTPlan& plan, size_t firstRow, size_t quarterRows, size_t twiddleStep) noexcept
+    /** The adjoint of transformUnit(), whose result it leaves with real and imaginary parts exchanged. */
+    static void untransformUnit (const FFTPlan& plan, size_t unit, const Complex (&points)[unitRows]) noexcept
     {
-        const auto quarter = quarterRows * lanes;
+        const auto numRows = plan.size / lanes;
 
-        for (size_t row = 0; row < quarterRows; ++row)
+        for (size_t first = 0; first < std::min (unitRows, numRows); first += lanes)
         {
-            const auto point = (firstRow + row) * lanes;
-            Complex x[4];
+            Complex square[lanes];
 
-            for (size_t i = 0; i < 4; ++i)
-                x[i] = Complex::load (plan.work, point + i * quarter);
+            for (size_t i = 0; i < lanes; ++i)
+                square[i] = points[first + i].withPartsSwapped();
 
-            dft<4> (x);
-            x[0].store (plan.work, point);
+            dft<lanes> (square);
+            Complex::transpose (square);
 
-            for (size_t i = 1; i < 4; ++i)
-                (x[i] * Complex::broadcast (plan.columnTwiddles, i * row * twiddleStep))
-                    .store (plan.work, point + reverseBits<4> (i) * quarter);
+            for (size_t i = 0; i < lanes; ++i)
+                square[i].store (plan.work, plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes);
         }
     }
 
@@ -212,24 +401,6 @@ private:
             ((a - b) * Complex::broadcast (plan.columnTwiddles, 2 * row)).store (plan.work, point + quarter);
             ((a + turned) * Complex::broadcast (plan.columnTwiddles, row)).store (plan.work, point + 2 * quarter);
             ((a - turned) * Complex::broadcast (plan.columnTwiddles, 3 * row)).store (plan.work, point + 3 * quarter);
-        }
-    }
-
-    /** Groups this small need no table of twiddles. */
-    template <size_t groupRows>
-    static void finalPass (Split<double> work, size_t numRows) noexcept
-    {
-        for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
-        {
-            Complex x[groupRows];
-
-            for (size_t i = 0; i < groupRows; ++i)
-                x[i] = Complex::load (work, (firstRow + i) * lanes);
-
-            dft<groupRows> (x);
-
-            for (size_t i = 0; i < groupRows; ++i)
-                x[i].store (work, (firstRow + reverseBits<groupRows> (i)) * lanes);
         }
     }
 
@@ -273,32 +444,6 @@ private:
     {
         const auto turned = eighths >= 2 ? value.timesMinusI() : value;
         return eighths % 2 == 1 ? (turned + turned.timesMinusI()) * (1.0 / std::numbers::sqrt2) : turned;
-    }
-
-    /** Converts between the complex signal's spectrum and the real one's: bins k and size - k of one follow from the
-        same two of the other.
-    */
-    template <Direction direction, typename Source, typename Destination>
-    static void combineMirroredBins (const FFTPlan& plan, Split<Source> source, Split<Destination> destination,
-                                     double scale) noexcept
-    {
-        const auto middle = plan.size / 2;
-        destination.re[middle] = (Destination) (2.0 * scale * source.re[middle]);
-        destination.im[middle] = (Destination) (-2.0 * scale * source.im[middle]);
-
-        for (size_t bin = 0; 2 * bin < plan.size; bin += lanes)
-        {
-            const auto mirroredBin = plan.size - bin - (lanes - 1);
-            const auto low = Complex::load (source, bin);
-            const auto high = Complex::load (source, mirroredBin).withLanesReversed().conjugate();
-            const auto twiddle = Complex::load (plan.realTwiddles, bin);
-
-            const auto even = low + high;
-            const auto odd = (low - high) * (direction == Direction::forward ? twiddle : twiddle.conjugate());
-
-            ((even + odd) * scale).store (destination, bin);
-            ((even - odd) * scale).conjugate().withLanesReversed().store (destination, mirroredBin);
-        }
     }
 };
 } // namespace vortan::kernels

@@ -34,12 +34,57 @@ struct FFTPlan
     size_t size;
     const uint32_t* rowOrder;           ///< The bit reversal of each row index.
     Split<const double> columnTwiddles; ///< exp (-2 pi i row / rows)
-    Split<const double> laneTwiddles;   ///< exp (-2 pi i row lane / size), row by row.
-    Split<const double> realTwiddles;   ///< -i exp (-pi i bin / size), for the lower half of the bins.
+    Split<const double> laneTwiddles;   ///< exp (-2 pi i row lane / size), in the rows' bit-reversed order.
+    Split<const double> unitTwiddles;   ///< -i exp (-pi i bin / size) in the spectrum's order, for the first unit
+                                        ///< and the first half of each other unit.
     Split<double> work;                 ///< size + 1 points.
-    Split<double> result;               ///< size + 1 points.
     bool firstHalfOnly;                 ///< The second half of the samples is taken as zeros, and not read.
 };
+
+/*  The spectrum's order.
+
+    The real spectrum's bins k and size - k both follow from the complex transform's points k and size - k. So the
+    rows of the complex result are taken in units of rows whose mirrors are among them, each row beside its mirror,
+    and after the transposition each vector of the unit holds the mirror image of another vector of it, with
+    neighbouring lanes exchanged. A unit is transformed, separated and stored in one go, the vectors of its square one
+    after the other. Products of spectra take the bins one by one, so their order does not matter, as long as the
+    inverse transform takes the same. Bin 0 is stored first and bin `size` last.
+
+    The first unit begins with row 0 and the middle row, which are their own mirrors.
+
+    These have internal linkage: the kernels of each instruction set keep a copy of their own.
+*/
+
+/** The rows of a unit: one square, or two single rows without vectors. */
+static constexpr size_t getUnitRows (size_t lanes) noexcept
+{
+    return lanes > 1 ? lanes : 2;
+}
+
+/** Row `index` of a unit of a transform with this many rows. */
+static constexpr size_t getUnitRow (size_t numRows, size_t lanes, size_t unit, size_t index) noexcept
+{
+    const auto first = unit * (getUnitRows (lanes) / 2);
+
+    if (unit == 0 && index < 2)
+        return index == 0 ? 0 : numRows / 2;
+
+    return index % 2 == 0 ? first + index / 2 : numRows - first - index / 2;
+}
+
+/** Which bin of the real spectrum a transform of 2 * numPoints samples stores at a position, from 0 to numPoints. */
+static constexpr size_t getBinAt (size_t numPoints, size_t lanes, size_t position) noexcept
+{
+    if (position >= numPoints)
+        return position;
+
+    const auto unitBins = getUnitRows (lanes) * lanes;
+    const auto entry = position % unitBins, vector = entry / lanes;
+    const auto numRows = numPoints / lanes;
+
+    return getUnitRow (numRows, lanes, position / unitBins, vector / lanes * lanes + entry % lanes)
+           + numRows * (vector % lanes);
+}
 
 /** The radix-4 passes over the columns of a transform with this many rows, before the last one. */
 constexpr size_t countColumnPasses (size_t numRows) noexcept
@@ -61,17 +106,17 @@ constexpr bool loadsInFirstPass (size_t numRows, bool firstHalfOnly) noexcept
 }
 
 /** A transform goes over its work area in sweeps of about equal cost, which a caller may spread over time: the
-    forward one loads, passes over the columns, the last of them, the rows, and separates the spectra; the inverse one
-    combines the spectra, then passes as the forward one does and stores.
+    forward one loads, passes over the columns, the last of them, and the rows, which it separates into the real
+    spectrum as it goes; the inverse one undoes these steps in the opposite order, and stores in its last.
 */
 constexpr size_t countForwardSweeps (size_t numRows, bool firstHalfOnly) noexcept
 {
-    return countColumnPasses (numRows) + (loadsInFirstPass (numRows, firstHalfOnly) ? 3 : 4);
+    return countColumnPasses (numRows) + (loadsInFirstPass (numRows, firstHalfOnly) ? 2 : 3);
 }
 
 constexpr size_t countInverseSweeps (size_t numRows) noexcept
 {
-    return countColumnPasses (numRows) + 3;
+    return countColumnPasses (numRows) + 2;
 }
 
 /** How many blocks' sums are computed in one pass over the past; see SpectralDelayLine. */
