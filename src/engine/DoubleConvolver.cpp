@@ -102,11 +102,13 @@ Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t fo
 }
 
 /** Where the tail starts: two of its blocks into the response, or beyond its end where it would cost more than it
-    saves. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
+    saves. Time on the audio thread counts three times as much as that of another core, which is there for the taking:
+    the audio thread's slowest blocks, which grow with its mean, decide what a host can play. So even a response of a
+    second hands most of itself to the tail.
 */
 size_t chooseTailStart (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
 {
-    constexpr auto foregroundWeight = 1.5;
+    constexpr auto foregroundWeight = 3.0;
     const auto start = 2 * tailBlockSize;
 
     if (irLength <= start)
