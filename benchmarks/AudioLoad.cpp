@@ -36,9 +36,13 @@ void playTurn (const BlockProcessor& process, int blockSize, float level)
     }
 }
 
+/** Enough blocks that the 99.9th percentile lies among a dozen or more of the slowest, not one or two. */
+constexpr int minTimedBlocks = 16384;
+
 /** Reading a thread's clock costs about as much as a short block, so these turns do not count towards the load. */
 std::vector<double> timeBlocks (const Contender& contender, int blockSize, int numTurns)
 {
+    numTurns = std::max (numTurns, (minTimedBlocks * blockSize + turnLength - 1) / turnLength);
     std::vector<double> microseconds;
 
     const auto timedProcess = [&] (juce::AudioBuffer<float>& block)
