@@ -10,7 +10,7 @@ namespace vortan
 {
 namespace
 {
-/** The thread looks again at this share of the interval between tail blocks while one is late. */
+/** The thread looks again at this share of the interval between blocks while one is late. */
 constexpr auto looksPerInterval = 16;
 
 /** It first looks this many steps before the next block is due: a little early, so that it is not late. */
@@ -49,7 +49,7 @@ std::optional<std::chrono::microseconds> Convolver::Pace::nextLook (Clock::time_
 Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase)
     : DoubleConvolver (headBlockSize, tailBlockSize, ir, blockPhase), WakeableThread ("ConvolutionBackground")
 {
-    hasThread = hasTail() && platform::startThread (*this, Priority::highest);
+    hasThread = hasBackgroundStage() && platform::startThread (*this, Priority::highest);
 }
 
 Convolver::~Convolver()

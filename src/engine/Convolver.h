@@ -5,10 +5,10 @@
 
 namespace vortan
 {
-/** A DoubleConvolver that computes its tail on a thread of its own. process() only waits for that thread when it has
-    taken longer than a whole tail block lasts, as it will in an offline render. Handing it work takes no lock, and
-    while the blocks come at an even pace no system call either: the thread learns when the next tail block is due,
-    and looks for it then.
+/** A DoubleConvolver that computes its tail, or the stage in its place, on a thread of its own. process() only waits
+    for that thread when it has taken longer than a whole block of that stage lasts, as it will in an offline render.
+    Handing it work takes no lock, and while the blocks come at an even pace no system call either: the thread learns
+    when the next block is due, and looks for it then.
 */
 class Convolver final : public DoubleConvolver, private platform::WakeableThread
 {
