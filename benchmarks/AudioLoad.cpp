@@ -36,11 +36,18 @@ void playTurn (const BlockProcessor& process, int blockSize, float level)
     }
 }
 
-/** Reading a thread's clock costs about as much as a short block, so these turns do not count towards the load. */
-std::vector<double> timeBlocks (const Contender& contender, int blockSize, int numTurns)
-{
-    std::vector<double> microseconds;
+/** Enough blocks that the 99.9th percentile lies among a dozen or more of the slowest, not one or two. */
+constexpr int minTimedBlocks = 16384;
 
+/** How many turns are timed block by block: a third as many as are measured whole, or enough for minTimedBlocks. */
+int countTimedTurns (int blockSize, int numTurns)
+{
+    return std::max (std::max (1, numTurns / 3), (minTimedBlocks * blockSize + turnLength - 1) / turnLength);
+}
+
+/** Reading a thread's clock costs about as much as a short block, so these turns do not count towards the load. */
+void timeBlocks (const Contender& contender, int blockSize, std::vector<double>& microseconds)
+{
     const auto timedProcess = [&] (juce::AudioBuffer<float>& block)
     {
         const auto start = getThreadMicroseconds();
@@ -48,10 +55,7 @@ std::vector<double> timeBlocks (const Contender& contender, int blockSize, int n
         microseconds.push_back (getThreadMicroseconds() - start);
     };
 
-    for (int turn = 0; turn < numTurns; ++turn)
-        playTurn (timedProcess, blockSize, contender.inputLevel);
-
-    return microseconds;
+    playTurn (timedProcess, blockSize, contender.inputLevel);
 }
 } // namespace
 
@@ -75,14 +79,22 @@ std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, i
                          { playTurn (contenders[i].process, blockSizeOf (contenders[i]), contenders[i].inputLevel); })
                     .cpuSeconds);
 
-    for (size_t i = 0; i < contenders.size(); ++i)
-    {
-        const auto blockTimes = timeBlocks (contenders[i], blockSizeOf (contenders[i]), std::max (1, numTurns / 3));
+    // Taken in turns too, so that a spell of noise on the machine falls on all of them.
+    std::vector<std::vector<double>> blockTimes (contenders.size());
+    std::vector<int> numTimedTurns;
 
+    for (const auto& contender : contenders)
+        numTimedTurns.push_back (countTimedTurns (blockSizeOf (contender), numTurns));
+
+    for (int turn = 0; turn < std::ranges::max (numTimedTurns); ++turn)
+        for (size_t i = 0; i < contenders.size(); ++i)
+            if (turn < numTimedTurns[i])
+                timeBlocks (contenders[i], blockSizeOf (contenders[i]), blockTimes[i]);
+
+    for (size_t i = 0; i < contenders.size(); ++i)
         loads.push_back ({ 100.0 * std::ranges::min (cpuSeconds[i]) * sampleRate / turnLength,
-                           percentile (blockTimes, 0.5), percentile (blockTimes, 0.99),
-                           percentile (blockTimes, 0.999) });
-    }
+                           percentile (blockTimes[i], 0.5), percentile (blockTimes[i], 0.99),
+                           percentile (blockTimes[i], 0.999) });
 
     return loads;
 }

@@ -31,7 +31,8 @@ struct AudioLoad
 
     @param historyLength  how many samples each is fed before the turns begin, at least one turn's worth; as long as
                           the longest response, so that every part of it is at work
-    @param numTurns       how many turns each takes, of 11 s of audio; a third as many more are timed block by block
+    @param numTurns       how many turns each takes, of 11 s of audio; a third as many more are timed block by block,
+                          or as many as give sixteen thousand blocks
 */
 std::vector<AudioLoad> compareLoads (const std::vector<Contender>& contenders, int blockSize, int historyLength = 0,
                                      int numTurns = 12);

@@ -34,6 +34,11 @@ bool WakeEvent::wait (int timeoutMs) noexcept
 {
     return WaitForSingleObject (handle, timeoutMs < 0 ? INFINITE : (DWORD) timeoutMs) == WAIT_OBJECT_0;
 }
+
+bool WakeEvent::waitFor (std::chrono::microseconds timeout) noexcept
+{
+    return wait ((int) std::chrono::ceil<std::chrono::milliseconds> (std::max (timeout, {})).count());
+}
 #else
 namespace
 {
@@ -49,11 +54,11 @@ void wakeOne (std::atomic<uint32_t>& word) noexcept
     syscall (SYS_futex, reinterpret_cast<uint32_t*> (&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
-timespec getDeadline (int timeoutMs) noexcept
+timespec getDeadline (std::chrono::microseconds timeout) noexcept
 {
     timespec now {};
     clock_gettime (CLOCK_MONOTONIC, &now);
-    const auto nanoseconds = (long long) now.tv_nsec + (long long) timeoutMs * 1000000;
+    const auto nanoseconds = (long long) now.tv_nsec + (long long) std::max<long long> (timeout.count(), 0) * 1000;
     return { now.tv_sec + (time_t) (nanoseconds / 1000000000), (long) (nanoseconds % 1000000000) };
 }
 
@@ -76,8 +81,21 @@ void WakeEvent::signal() noexcept
 
 bool WakeEvent::wait (int timeoutMs) noexcept
 {
-    const auto deadline = getDeadline (std::max (timeoutMs, 0));
+    if (timeoutMs < 0)
+        return waitUntil (nullptr);
 
+    const auto deadline = getDeadline (std::chrono::milliseconds (timeoutMs));
+    return waitUntil (&deadline);
+}
+
+bool WakeEvent::waitFor (std::chrono::microseconds timeout) noexcept
+{
+    const auto deadline = getDeadline (timeout);
+    return waitUntil (&deadline);
+}
+
+bool WakeEvent::waitUntil (const timespec* deadline) noexcept
+{
     for (;;)
     {
         auto current = state.load (std::memory_order_acquire);
@@ -93,7 +111,7 @@ bool WakeEvent::wait (int timeoutMs) noexcept
         if (current == clear && ! state.compare_exchange_weak (current, sleeping, std::memory_order_acquire))
             continue;
 
-        if (timeoutMs >= 0 && hasPassed (deadline))
+        if (deadline != nullptr && hasPassed (*deadline))
         {
             // Only a signal can have changed the state since; the next turn then takes it.
             if (auto expected = (uint32_t) sleeping; state.compare_exchange_strong (expected, clear))
@@ -102,7 +120,7 @@ bool WakeEvent::wait (int timeoutMs) noexcept
             continue;
         }
 
-        sleepWhile (state, sleeping, timeoutMs >= 0 ? &deadline : nullptr);
+        sleepWhile (state, sleeping, deadline);
     }
 }
 #endif

@@ -3,6 +3,8 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 
 namespace platform
 {
@@ -27,10 +29,15 @@ public:
     */
     bool wait (int timeoutMs = -1) noexcept;
 
+    /** The same with a finer time-out, which Windows rounds up to whole milliseconds. */
+    bool waitFor (std::chrono::microseconds timeout) noexcept;
+
 private:
 #if JUCE_WINDOWS
     void* handle;
 #else
+    bool waitUntil (const timespec* deadline) noexcept;
+
     enum State : uint32_t
     {
         clear,
@@ -55,6 +62,7 @@ public:
 protected:
     /** Returns true when woken, false after the time-out. The thread itself only. */
     bool sleepUntilWoken (int timeoutMs = -1) noexcept { return wakeEvent.wait (timeoutMs); }
+    bool sleepUntilWoken (std::chrono::microseconds timeout) noexcept { return wakeEvent.waitFor (timeout); }
 
 private:
     void exitSignalSent() override { wakeEvent.signal(); }

@@ -101,22 +101,55 @@ Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t fo
     return best;
 }
 
-/** Where the tail starts: two of its blocks into the response, or beyond its end where it would cost more than it
-    saves. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
+/** A stage on the background thread hands over at least this seldom, which leaves it time to spare. */
+constexpr size_t minBackgroundBlock = 2048;
+
+struct Plan
+{
+    std::vector<size_t> middleBlocks; ///< Of the stages on the audio thread, between the head and the background.
+    size_t backgroundBlock = 0;       ///< Of the stage on the background thread, 0 for none.
+    size_t backgroundStart = 0;       ///< Where that starts, or else the length of the response.
+};
+
+/** Chooses what runs on the background thread: the tail, from two tail blocks on, where it saves more than it costs;
+    otherwise, as for a response that is too short for the tail to pay, a stage of shorter blocks from two of them on
+    to the end, or nothing. Time on the audio thread counts half as much again as that of another core, which is there
+    for the taking.
 */
-size_t chooseTailStart (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
+Plan choosePlan (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
 {
     constexpr auto foregroundWeight = 1.5;
-    const auto start = 2 * tailBlockSize;
+    const auto allForeground = planForeground (headBlockSize, tailBlockSize, irLength);
 
-    if (irLength <= start)
-        return irLength;
+    Plan best { allForeground.middleBlocks, 0, irLength };
+    auto bestCost = foregroundWeight * allForeground.cost;
 
-    const auto withTail = foregroundWeight * planForeground (headBlockSize, tailBlockSize, start).cost
-                          + estimateCost (tailBlockSize, irLength - start);
-    const auto withoutTail = foregroundWeight * planForeground (headBlockSize, tailBlockSize, irLength).cost;
+    const auto consider = [&] (size_t backgroundBlock)
+    {
+        const auto start = 2 * backgroundBlock;
+        auto foreground = planForeground (headBlockSize, tailBlockSize, start);
 
-    return withTail < withoutTail ? start : irLength;
+        if (const auto cost = foregroundWeight * foreground.cost + estimateCost (backgroundBlock, irLength - start);
+            cost < bestCost)
+        {
+            best = { std::move (foreground.middleBlocks), backgroundBlock, start };
+            bestCost = cost;
+        }
+    };
+
+    if (irLength > 2 * tailBlockSize)
+    {
+        consider (tailBlockSize);
+
+        if (best.backgroundBlock > 0)
+            return best;
+    }
+
+    for (auto block = std::max (minBackgroundBlock, 2 * headBlockSize);
+         2 * block <= tailBlockSize && 2 * block < irLength; block *= 2)
+        consider (block);
+
+    return best;
 }
 } // namespace
 
@@ -166,24 +199,25 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
 
     // Each stage starts as far into the response as its output is late: by none of its blocks for the head, and two
     // for the others.
-    const auto tailStart = chooseTailStart (headBlockSize, tailBlockSize, ir.size());
-    const auto middleBlocks = planForeground (headBlockSize, tailBlockSize, tailStart).middleBlocks;
-    const auto foreground = ir.first (tailStart);
+    const auto [middleBlocks, backgroundBlockSize, backgroundStart] =
+        choosePlan (headBlockSize, tailBlockSize, ir.size());
+    const auto foreground = ir.first (backgroundStart);
 
-    head.emplace (headBlockSize, foreground.first (middleBlocks.empty() ? tailStart : 2 * middleBlocks.front()));
+    head.emplace (headBlockSize, foreground.first (middleBlocks.empty() ? backgroundStart : 2 * middleBlocks.front()));
 
     for (size_t i = 0; i < middleBlocks.size(); ++i)
     {
         const auto start = 2 * middleBlocks[i];
-        const auto end = i + 1 < middleBlocks.size() ? 2 * middleBlocks[i + 1] : tailStart;
+        const auto end = i + 1 < middleBlocks.size() ? 2 * middleBlocks[i + 1] : backgroundStart;
         middle.push_back (std::make_unique<SpreadConvolver> (middleBlocks[i], foreground.subspan (start, end - start),
                                                              getFirstFill (blockPhase, middleBlocks[i])));
     }
 
-    if (tailStart < ir.size())
+    if (backgroundBlockSize > 0)
     {
-        tail.emplace (tailBlockSize, ir.subspan (tailStart), getFirstFill (blockPhase, tailBlockSize));
-        backgroundBlock.resize (tailBlockSize);
+        background.emplace (backgroundBlockSize, ir.subspan (backgroundStart),
+                            getFirstFill (blockPhase, backgroundBlockSize));
+        backgroundBlock.resize (backgroundBlockSize);
     }
 
     // A block's input, its result on the way through a stage and its overlap then hold the last traces of a sound.
@@ -209,11 +243,11 @@ void DoubleConvolver::process (const float* input, float* output, size_t numSamp
 
 void DoubleConvolver::convolve (const float* input, float* output, size_t numSamples) noexcept
 {
-    const auto handOverTail = [this]
+    const auto handOver = [this]
     {
         waitForBackgroundProcessing();
-        tail->precalculated.swap (backgroundBlock);
-        backgroundBlock.swap (tail->input);
+        background->precalculated.swap (backgroundBlock);
+        backgroundBlock.swap (background->input);
         startBackgroundProcessing();
     };
 
@@ -225,8 +259,8 @@ void DoubleConvolver::convolve (const float* input, float* output, size_t numSam
     for (auto& stage : middle)
         stage->process (input, output, numSamples);
 
-    if (tail)
-        tail->stream (input, output, numSamples, handOverTail);
+    if (background)
+        background->stream (input, output, numSamples, handOver);
 }
 
 void DoubleConvolver::reset() noexcept
@@ -239,8 +273,8 @@ void DoubleConvolver::reset() noexcept
     for (auto& stage : middle)
         stage->reset();
 
-    if (tail)
-        tail->reset();
+    if (background)
+        background->reset();
 
     std::ranges::fill (backgroundBlock, 0.0f);
     silentSamples = silenceToRest;
@@ -248,6 +282,6 @@ void DoubleConvolver::reset() noexcept
 
 void DoubleConvolver::doBackgroundProcessing() noexcept
 {
-    tail->convolver.process (backgroundBlock.data(), backgroundBlock.data(), backgroundBlock.size());
+    background->convolver.process (backgroundBlock.data(), backgroundBlock.data(), backgroundBlock.size());
 }
 } // namespace vortan

@@ -16,7 +16,7 @@ namespace vortan
       calls that bring the next;
     - the tail, in tail blocks, covers the rest, from two tail blocks on. Its result is not due until a whole tail
       block after its input is complete, so a subclass can compute it on another thread. It is left out where it would
-      cost more than it saves.
+      cost more than it saves; a stage of shorter blocks, from two of them on to the end, may then take its place.
 
     Once the input has been silent for so long that the response and every stage have run out, the convolver rests: it
     writes silence, which is what it would compute, and only looks for the next sound, from whose first sample on it
@@ -46,9 +46,11 @@ public:
     bool isResting() const noexcept { return silentSamples >= silenceToRest; }
 
 protected:
-    bool hasTail() const noexcept { return tail.has_value(); }
+    bool hasBackgroundStage() const noexcept { return background.has_value(); }
 
-    /** Convolves the last complete tail block. */
+    /** Convolves the last complete block of the stage that can run on another thread: the tail, or the stage in its
+        place.
+    */
     void doBackgroundProcessing() noexcept;
 
     /** Has doBackgroundProcessing() called once: here and now, unless overridden. */
@@ -77,11 +79,11 @@ private:
 
     std::optional<SingleConvolver> head;
     std::vector<std::unique_ptr<SpreadConvolver>> middle;
-    std::optional<BlockStage> tail;
+    std::optional<BlockStage> background; ///< The tail, or the stage in its place.
 
     void convolve (const float* input, float* output, size_t numSamples) noexcept;
 
-    /** The tail's input on the way to the background, and its result on the way back. */
+    /** That stage's input on the way to the background, and its result on the way back. */
     Buffer<float> backgroundBlock;
 
     size_t silenceToRest = 0; ///< After this many silent samples nothing in the stages is left but zeros.

@@ -11,10 +11,11 @@ TEST (WakeEvent, KeepsOneSignalForTheNextWait)
     platform::WakeEvent event;
     EXPECT_FALSE (event.wait (0));
     EXPECT_FALSE (event.wait (20));
+    EXPECT_FALSE (event.waitFor (std::chrono::microseconds (300)));
 
     event.signal();
     event.signal();
-    EXPECT_TRUE (event.wait (0));
+    EXPECT_TRUE (event.waitFor (std::chrono::microseconds (0)));
     EXPECT_FALSE (event.wait (0));
 }
 

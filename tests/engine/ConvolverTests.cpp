@@ -4,6 +4,8 @@
 #include "support/Signals.h"
 #include "support/Test.h"
 
+#include <thread>
+
 namespace
 {
 using namespace vortan;
@@ -110,6 +112,7 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         { 16384, 64, 8192, { 64 } }, // the longest response without a tail
         { 16385, 64, 8192, { 1, 63, 64, 8195 } },
         { 48000, 256, 512, { 256 } },
+        { 48000, 256, 8192, { 256, 100, 3000 }, 0.6 }, // a shorter stage than the tail's on the thread
         { 144000, 441, 8192, { 441 } },
         { 144000, 1024, 8192, { 1024, 17, 1000, 3 } },
         { 480000, 256, 8192, { 256 } },
@@ -131,6 +134,27 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         EXPECT_LT (test::residualDecibels (output, expected), exactDecibels)
             << irLength << " in blocks of " << headBlock;
     }
+}
+
+TEST (Convolver, StaysExactWhetherItsThreadFindsTheTailOnTimeLateOrAsleep)
+{
+    constexpr size_t callLength = 32;
+    const auto ir = test::noise (1, 6000, 1);
+    const auto input = sparseNoise (40000, 6000);
+    Convolver convolver (callLength, 512, test::channelOf (ir, 0));
+    std::vector<float> output (input.getNumSamples(), 1.0f);
+
+    // Steady calls, which its thread learns to expect; a pause long enough for it to stop looking; calls that come
+    // faster than it expects.
+    for (size_t done = 0; done < output.size(); done += callLength)
+    {
+        const auto pause = done < 20000 ? 20 : done == 20000 ? 200000 : 0;
+        std::this_thread::sleep_for (std::chrono::microseconds (pause));
+        convolver.process (input.getReadPointer (0, (int) done), &output[done], callLength);
+    }
+
+    EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
+               exactDecibels);
 }
 
 TEST (Convolver, StaysExactWhenEveryPartitionOfTenSecondsIsLoud)
