@@ -29,6 +29,7 @@ public:
         const auto numRows = plan.size / lanes;
         const auto numPasses = countColumnPasses (numRows);
         const auto skipped = loadsInFirstPass (numRows, plan.firstHalfOnly) ? 1 : 0;
+        const auto depthFirstPass = findDepthFirstPass (numRows);
         const auto intoWork = [work = plan.work] (size_t point, const Complex& value) { value.store (work, point); };
 
         for (auto sweep = firstSweep + skipped; sweep < endSweep + skipped; ++sweep)
@@ -52,6 +53,10 @@ public:
                             .store (plan.work, point);
                 }
             }
+            else if (sweep <= numPasses + 1 && sweep > depthFirstPass && depthFirstPass > 0)
+            {
+                depthFirstPiece<false> (plan, sweep - 1 - depthFirstPass, intoWork);
+            }
             else if (sweep <= numPasses)
             {
                 columnPass<false> (plan, sweep - 1, intoWork);
@@ -73,6 +78,7 @@ public:
     {
         const auto plan = sharedPlan;
         const auto numPasses = countColumnPasses (plan.size / lanes);
+        const auto depthFirstPass = findDepthFirstPass (plan.size / lanes);
         const auto intoWork = [work = plan.work] (size_t point, const Complex& value) { value.store (work, point); };
         const auto intoSamples = [samples] (size_t point, const Complex& value)
         { value.withPartsSwapped().storeInterleaved (samples + 2 * point); };
@@ -82,6 +88,10 @@ public:
             if (sweep == 0)
             {
                 untransformRows (plan, spectrum);
+            }
+            else if (depthFirstPass > 0 && sweep <= numPasses + 1 - depthFirstPass)
+            {
+                depthFirstPiece<true> (plan, sweep - 1, intoWork);
             }
             else if (sweep == 1)
             {
@@ -115,12 +125,19 @@ private:
     template <bool adjoint, typename Sink>
     static void columnPass (const FFTPlan& plan, size_t pass, Sink sink) noexcept
     {
+        columnPass<adjoint> (plan, pass, sink, 0, plan.size / lanes);
+    }
+
+    /** The part of a pass over the columns from one row up to another, at bounds of its groups. */
+    template <bool adjoint, typename Sink>
+    static void columnPass (const FFTPlan& plan, size_t pass, Sink sink, size_t beginRow, size_t endRow) noexcept
+    {
         const auto numRows = plan.size / lanes;
         const auto groupRows = numRows >> (2 * pass);
         const auto quarterRows = groupRows / 4, twiddleStep = numRows / groupRows;
         const auto quarter = quarterRows * lanes;
 
-        for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
+        for (auto firstRow = beginRow; firstRow < endRow; firstRow += groupRows)
         {
             for (size_t row = 0; row < quarterRows; ++row)
             {
@@ -160,24 +177,23 @@ private:
         the rows' transforms; or its adjoint.
     */
     template <bool adjoint, typename Sink>
-    static void finalPass (const FFTPlan& plan, Sink sink) noexcept
+    static void finalPass (const FFTPlan& plan, Sink sink, size_t beginRow = 0, size_t endRow = 0) noexcept
     {
         const auto numRows = plan.size / lanes;
+        endRow = endRow == 0 ? numRows : endRow;
 
         switch (numRows >> (2 * countColumnPasses (numRows)))
         {
-            case 8: finalPass<adjoint, 8> (plan, sink); break;
-            case 4: finalPass<adjoint, 4> (plan, sink); break;
-            case 2: finalPass<adjoint, 2> (plan, sink); break;
-            default: finalPass<adjoint, 1> (plan, sink); break;
+            case 8: finalPass<adjoint, 8> (plan, sink, beginRow, endRow); break;
+            case 4: finalPass<adjoint, 4> (plan, sink, beginRow, endRow); break;
+            case 2: finalPass<adjoint, 2> (plan, sink, beginRow, endRow); break;
+            default: finalPass<adjoint, 1> (plan, sink, beginRow, endRow); break;
         }
     }
 
     template <bool adjoint, size_t groupRows, typename Sink>
-    static void finalPass (const FFTPlan& plan, Sink sink) noexcept
+    static void finalPass (const FFTPlan& plan, Sink sink, size_t beginRow, size_t endRow) noexcept
     {
-        const auto numRows = plan.size / lanes;
-
         // A group of one needs no transform, and one lane no twiddles.
         if (groupRows == 1 && lanes == 1 && ! adjoint)
             return;
@@ -185,7 +201,7 @@ private:
         const auto twiddled = [&plan] (size_t point, const Complex& value)
         { return lanes == 1 ? value : value * Complex::load (plan.laneTwiddles, point); };
 
-        for (size_t firstRow = 0; firstRow < numRows; firstRow += groupRows)
+        for (auto firstRow = beginRow; firstRow < endRow; firstRow += groupRows)
         {
             Complex x[groupRows];
 
@@ -209,6 +225,60 @@ private:
                     const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
                     sink (point, twiddled (point, x[i]));
                 }
+            }
+        }
+    }
+
+    /** Groups of up to this many points stay in the first-level cache, along with the twiddles and the stack, through
+        all of their remaining passes; see depthFirstPiece().
+    */
+    static constexpr size_t maxCachedGroupPoints = 1024;
+
+    /** The first pass over the columns whose groups stay in the first-level cache, or 0 where the whole work area
+        does, or no group does before the last pass.
+    */
+    static constexpr size_t findDepthFirstPass (size_t numRows) noexcept
+    {
+        const auto numPasses = countColumnPasses (numRows);
+        size_t pass = 0;
+
+        while (pass < numPasses && (numRows >> (2 * pass)) * lanes > maxCachedGroupPoints)
+            ++pass;
+
+        return pass == numPasses ? 0 : pass;
+    }
+
+    /** From the first pass whose groups fit the first-level cache on, each group is taken through the passes that
+        remain, the last one included, before the next group is read: a long transform then streams its work area
+        from the second-level cache only in its first passes. The groups are shared out among as many sweeps as there
+        are passes in this stretch, so that each sweep costs about one pass. The adjoint runs the passes backwards.
+    */
+    template <bool adjoint, typename Sink>
+    static void depthFirstPiece (const FFTPlan& plan, size_t piece, Sink sink) noexcept
+    {
+        const auto numRows = plan.size / lanes;
+        const auto numPasses = countColumnPasses (numRows);
+        const auto firstPass = findDepthFirstPass (numRows);
+        const auto numPieces = numPasses + 1 - firstPass;
+        const auto groupRows = numRows >> (2 * firstPass), numGroups = numRows / groupRows;
+
+        for (auto group = numGroups * piece / numPieces; group < numGroups * (piece + 1) / numPieces; ++group)
+        {
+            const auto beginRow = group * groupRows, endRow = beginRow + groupRows;
+
+            if constexpr (adjoint)
+            {
+                finalPass<true> (plan, sink, beginRow, endRow);
+
+                for (auto pass = numPasses; pass-- > firstPass;)
+                    columnPass<true> (plan, pass, sink, beginRow, endRow);
+            }
+            else
+            {
+                for (auto pass = firstPass; pass < numPasses; ++pass)
+                    columnPass<false> (plan, pass, sink, beginRow, endRow);
+
+                finalPass<false> (plan, sink, beginRow, endRow);
             }
         }
     }
