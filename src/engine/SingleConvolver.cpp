@@ -6,21 +6,8 @@ namespace vortan
 {
 SingleConvolver::SingleConvolver (size_t partitionLength, std::span<const float> ir,
                                   const kernels::KernelSet& kernelsToUse)
-    : blockSize (partitionLength),
-      kernelSet (kernelsToUse),
-      fft (2 * blockSize, kernelSet, details::RealFFT::Input::firstHalf),
-      firstPartition (blockSize + 1),
-      inputSpectrum (blockSize + 1),
-      outputSpectrum (blockSize + 1),
-      preMultiplied (blockSize + 1),
-      delayLine (firstPartition.getNumTiles(), countLaterPartitions (ir.size(), blockSize), kernelSet),
-      inputBuffer (2 * blockSize),
-      fftBuffer (2 * blockSize),
-      overlap (2 * blockSize)
-{
-    const juce::ScopedNoDenormals noDenormals;
-    transformPartitions (ir, blockSize, fft, fftBuffer, firstPartition, outputSpectrum, delayLine);
-}
+    : PartitionedResponse (partitionLength, ir, kernelsToUse), inputBuffer (2 * blockSize), overlap (2 * blockSize)
+{}
 
 void SingleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
 {

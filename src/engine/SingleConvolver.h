@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/RealFFT.h"
 #include "engine/SpectralDelayLine.h"
 
 namespace vortan
@@ -8,7 +7,7 @@ namespace vortan
 /** Convolves one channel by overlap-add, with partitions of one size and no latency: a block that is not yet complete
     is transformed as far as it has arrived. Only the constructor allocates. One thread at a time.
 */
-class SingleConvolver
+class SingleConvolver : private PartitionedResponse
 {
 public:
     /** @param blockSize  the length of a partition, a power of two */
@@ -25,16 +24,7 @@ private:
     void convolveCurrentBlock() noexcept;
     void finishBlock() noexcept;
 
-    const size_t blockSize;
-    const kernels::KernelSet& kernelSet;
-    details::RealFFT fft;
-
-    SplitComplexBuffer firstPartition, inputSpectrum, outputSpectrum;
-    SplitComplexBuffer preMultiplied; ///< What the earlier blocks contribute to the current one.
-    SpectralDelayLine delayLine;
-
     Buffer<float> inputBuffer; ///< Two blocks long, and zero beyond inputBufferFill.
-    Buffer<float> fftBuffer;   ///< The current block's result.
     Buffer<float> overlap;     ///< The previous block's result, whose second half belongs to this block.
     size_t inputBufferFill = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/SpectralDelayLine.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 #include <algorithm>
 
 namespace vortan
@@ -59,20 +61,32 @@ size_t countLaterPartitions (size_t irLength, size_t blockSize) noexcept
     return irLength == 0 ? 0 : (irLength - 1) / blockSize;
 }
 
-void transformPartitions (std::span<const float> ir, size_t blockSize, details::RealFFT& fft, Buffer<float>& samples,
-                          SplitComplexBuffer& first, SplitComplexBuffer& spectrum,
-                          SpectralDelayLine& delayLine) noexcept
+PartitionedResponse::PartitionedResponse (size_t partitionLength, std::span<const float> ir,
+                                          const kernels::KernelSet& kernelsToUse)
+    : blockSize (partitionLength),
+      kernelSet (kernelsToUse),
+      fft (2 * blockSize, kernelSet, details::RealFFT::Input::firstHalf),
+      firstPartition (blockSize + 1),
+      inputSpectrum (blockSize + 1),
+      outputSpectrum (blockSize + 1),
+      preMultiplied (blockSize + 1),
+      delayLine (firstPartition.getNumTiles(), countLaterPartitions (ir.size(), blockSize), kernelSet),
+      fftBuffer (2 * blockSize)
 {
+    const juce::ScopedNoDenormals noDenormals;
+
     for (size_t index = 0; index == 0 || index * blockSize < ir.size(); ++index)
     {
+        auto& spectrum = index == 0 ? firstPartition : outputSpectrum;
         const auto rest = ir.subspan (std::min (index * blockSize, ir.size()));
-        std::fill (std::copy_n (rest.begin(), std::min (blockSize, rest.size()), samples.begin()), samples.end(), 0.0f);
-        fft.fft (samples.data(), (index == 0 ? first : spectrum).re.data(), (index == 0 ? first : spectrum).im.data());
+        std::fill (std::copy_n (rest.begin(), std::min (blockSize, rest.size()), fftBuffer.begin()), fftBuffer.end(),
+                   0.0f);
+        fft.fft (fftBuffer.data(), spectrum.re.data(), spectrum.im.data());
 
         if (index > 0)
             delayLine.setPartition (index, spectrum);
     }
 
-    std::ranges::fill (samples, 0.0f);
+    std::ranges::fill (fftBuffer, 0.0f);
 }
 } // namespace vortan

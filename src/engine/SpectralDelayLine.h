@@ -46,11 +46,23 @@ private:
 /** How many partitions of a response follow the first. */
 size_t countLaterPartitions (size_t irLength, size_t blockSize) noexcept;
 
-/** Transforms the partitions of a response: the first into its own spectrum, the others into the delay line.
-
-    @param samples   two blocks long; it ends up as zeros
-    @param spectrum  a spectrum to work in
+/** What a convolver in partitions of one size works with: its transform, the first partition of the response as a
+    spectrum of its own and the others in the delay line, and the spectra and samples that it computes in. Only the
+    constructor allocates, and it transforms the partitions.
 */
-void transformPartitions (std::span<const float> ir, size_t blockSize, details::RealFFT&, Buffer<float>& samples,
-                          SplitComplexBuffer& first, SplitComplexBuffer& spectrum, SpectralDelayLine&) noexcept;
+struct PartitionedResponse
+{
+    /** @param blockSize  the length of a partition, a power of two */
+    PartitionedResponse (size_t blockSize, std::span<const float> ir, const kernels::KernelSet&);
+
+    const size_t blockSize;
+    const kernels::KernelSet& kernelSet;
+    details::RealFFT fft;
+
+    SplitComplexBuffer firstPartition, inputSpectrum, outputSpectrum;
+    SplitComplexBuffer preMultiplied; ///< What the earlier blocks contribute to the block in hand.
+    SpectralDelayLine delayLine;
+
+    Buffer<float> fftBuffer; ///< Two blocks of samples to transform, zeros at first.
+};
 } // namespace vortan

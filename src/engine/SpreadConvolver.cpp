@@ -27,26 +27,15 @@ constexpr size_t maxRowSteps = 16;
 
 SpreadConvolver::SpreadConvolver (size_t partitionLength, std::span<const float> ir, size_t startFill,
                                   const kernels::KernelSet& kernelsToUse)
-    : blockSize (partitionLength),
-      kernelSet (kernelsToUse),
-      fft (2 * blockSize, kernelSet, details::RealFFT::Input::firstHalf),
-      firstPartition (blockSize + 1),
-      inputSpectrum (blockSize + 1),
-      outputSpectrum (blockSize + 1),
-      preMultiplied (blockSize + 1),
-      delayLine (firstPartition.getNumTiles(), countLaterPartitions (ir.size(), blockSize), kernelSet),
+    : PartitionedResponse (partitionLength, ir, kernelsToUse),
       collected (blockSize),
       worked (blockSize),
-      fftBuffer (2 * blockSize),
       overlap (blockSize),
       playing (blockSize),
       next (blockSize),
       firstFill (startFill),
       fill (startFill)
 {
-    const juce::ScopedNoDenormals noDenormals;
-    transformPartitions (ir, blockSize, fft, fftBuffer, firstPartition, outputSpectrum, delayLine);
-
     const auto numRows = delayLine.getNumRows();
     rowsPerStep = (numRows + maxRowSteps - 1) / maxRowSteps;
     numRowSteps = (numRows + rowsPerStep - 1) / rowsPerStep;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/RealFFT.h"
 #include "engine/SpectralDelayLine.h"
 
 #include <vector>
@@ -11,7 +10,7 @@ namespace vortan
     once the next block is complete. So the work on each block is done in even steps while the next one arrives, and
     no call pays for a whole block. Only the constructor allocates. One thread at a time.
 */
-class SpreadConvolver
+class SpreadConvolver : private PartitionedResponse
 {
 public:
     /** @param blockSize  the length of a partition, a power of two of at least 16
@@ -30,17 +29,9 @@ private:
     void workUntil (double cost) noexcept;
     void runStep (size_t step) noexcept;
 
-    const size_t blockSize;
-    const kernels::KernelSet& kernelSet;
-    details::RealFFT fft;
-
-    SplitComplexBuffer firstPartition, inputSpectrum, outputSpectrum;
-    SplitComplexBuffer preMultiplied; ///< What the earlier blocks contribute to the one being worked on.
-    SpectralDelayLine delayLine;
-
     Buffer<float> collected; ///< The block that is arriving.
     Buffer<float> worked;    ///< The block that is being worked on.
-    Buffer<float> fftBuffer, overlap;
+    Buffer<float> overlap;
     Buffer<float> playing, next; ///< The result that is being played, and the one that is being made.
 
     // A block's work is a list of steps: the sweeps of the forward transform, rows of the spectrum, the sweeps of the
