@@ -5,15 +5,7 @@
 
 namespace
 {
-constexpr float minCutoff = 1.0f;
-constexpr float highestCutoff = 22000.0f;
 constexpr double initialSampleRate = 44100.0;
-
-/** Unlike std::clamp, this also catches a value that is not a number. */
-float limit (float value, float minimum, float maximum) noexcept
-{
-    return value >= minimum ? std::min (value, maximum) : minimum;
-}
 } // namespace
 
 IRFilterState::Mode IRFilterState::modeForType (int filterType) noexcept
@@ -33,7 +25,7 @@ void IRFilterState::prepare (double newSampleRate) noexcept
         return;
 
     sampleRate = newSampleRate;
-    maxCutoff = std::min ((float) (sampleRate - 2.0) * 0.5f, highestCutoff);
+    maxCutoff = getHighestCutoff (sampleRate);
     setCutoff (getCutoffTarget());
     endRamps();
 }
@@ -46,7 +38,7 @@ void IRFilterState::reset() noexcept
 
 void IRFilterState::setCutoff (float hz) noexcept
 {
-    cutoffRamp.setTarget (limit (hz, minCutoff, maxCutoff));
+    cutoffRamp.setTarget (limit (hz, lowestCutoff, maxCutoff));
 }
 
 void IRFilterState::setResonance (float value) noexcept
@@ -139,9 +131,11 @@ void IRFilterState::advanceRampsAlong (const IRFilterState& leader) noexcept
 void IRFilterState::updateCoefficients() noexcept
 {
     // The rounding of a ramp may carry it past its target, and past half the sample rate the tangent turns negative.
-    const auto cutoff = limit (cutoffRamp.getCurrentValue(), minCutoff, maxCutoff);
+    const auto cutoff = limit (cutoffRamp.getCurrentValue(), lowestCutoff, maxCutoff);
+    const auto designed =
+        designFor (std::tan (cutoff * (float) (std::numbers::pi / sampleRate)), resonanceRamp.getCurrentValue());
 
-    g = std::tan (cutoff * (float) (std::numbers::pi / sampleRate));
-    damping = dampingFor (resonanceRamp.getCurrentValue());
-    feedbackScale = 1.0f / (1.0f + g * (damping + g));
+    g = designed.g;
+    damping = designed.damping;
+    feedbackScale = designed.feedbackScale;
 }

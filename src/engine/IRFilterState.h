@@ -2,6 +2,7 @@
 
 #include "core/LinearSmoother.h"
 
+#include <algorithm>
 #include <array>
 
 /** A two-pole state-variable filter in trapezoidal form for one or two channels, whose cutoff, resonance and gain
@@ -43,6 +44,28 @@ public:
         float feedbackScale = 1.0f; ///< Resolves the loop that has no delay in it.
         float gain = 0.0f;          ///< Of the bell.
     };
+
+    /** The coefficients of a stage whose integrators' gain g is the tangent of its cutoff's angle, with no bell. */
+    static Coefficients designFor (float g, float resonance) noexcept
+    {
+        const auto damping = dampingFor (resonance);
+        return { g, damping, 1.0f / (1.0f + g * (damping + g)), 0.0f };
+    }
+
+    /** The lowest cutoff in hertz; the highest depends on the rate. */
+    static constexpr float lowestCutoff = 1.0f;
+
+    /** Just below half the rate, and no more than 22 kHz. */
+    static float getHighestCutoff (double sampleRate) noexcept
+    {
+        return std::min ((float) (sampleRate - 2.0) * 0.5f, 22000.0f);
+    }
+
+    /** Unlike std::clamp, this also catches a value that is not a number. */
+    static float limit (float value, float minimum, float maximum) noexcept
+    {
+        return value >= minimum ? std::min (value, maximum) : minimum;
+    }
 
     /** Starts as a low-pass at 1 kHz with a resonance of 0.5, at 44.1 kHz. */
     IRFilterState() noexcept;

@@ -6,18 +6,6 @@
 
 #include <numbers>
 
-namespace
-{
-constexpr float lowestCutoff = 1.0f;
-constexpr float highestCutoffAtAnyRate = 22000.0f;
-
-/** Unlike std::clamp, this also catches a value that is not a number. */
-float limit (float value, float minimum, float maximum) noexcept
-{
-    return value >= minimum ? std::min (value, maximum) : minimum;
-}
-} // namespace
-
 void SlotFilter::prepare (double newSampleRate) noexcept
 {
     // At the rate in use, the glides go on.
@@ -25,13 +13,13 @@ void SlotFilter::prepare (double newSampleRate) noexcept
         return;
 
     sampleRate = newSampleRate;
-    highestCutoff = std::min ((float) (sampleRate - 2.0) * 0.5f, highestCutoffAtAnyRate);
+    highestCutoff = IRFilterState::getHighestCutoff (sampleRate);
     radiansPerHertz = (float) (std::numbers::pi / sampleRate);
 
     for (auto& stage : stages)
     {
         stage.filter.prepare (sampleRate);
-        stage.cutoff.setTarget (limit (stage.cutoff.getTarget(), lowestCutoff, highestCutoff));
+        stage.cutoff.setTarget (limitCutoff (stage.cutoff.getTarget()));
         stage.designedFor = {};
         endGlides (stage);
     }
@@ -95,15 +83,10 @@ void SlotFilter::getCoefficientsFor (std::span<const float> hertz, std::span<con
 {
     // The rounding of a glide may carry it past its target, and past half the sample rate the tangent turns negative.
     for (size_t i = 0; i < coefficients.size(); ++i)
-        coefficients[i].g = std::tan (limit (hertz[i], lowestCutoff, highestCutoff) * radiansPerHertz);
+        coefficients[i].g = std::tan (limitCutoff (hertz[i]) * radiansPerHertz);
 
     for (size_t i = 0; i < coefficients.size(); ++i)
-    {
-        auto& [g, damping, feedbackScale, gain] = coefficients[i];
-        damping = IRFilterState::dampingFor (resonances[i]);
-        feedbackScale = 1.0f / (1.0f + g * (damping + g));
-        gain = 0.0f;
-    }
+        coefficients[i] = IRFilterState::designFor (coefficients[i].g, resonances[i]);
 }
 
 float SlotFilter::getCutoff (float offset) const noexcept
@@ -119,8 +102,8 @@ float SlotFilter::getResonance (float offset) const noexcept
 
 void SlotFilter::aimStage (Stage& stage, float hertz, float resonance) noexcept
 {
-    stage.cutoff.setTarget (limit (hertz, lowestCutoff, highestCutoff));
-    stage.resonance.setTarget (limit (resonance, 0.0f, 1.0f));
+    stage.cutoff.setTarget (limitCutoff (hertz));
+    stage.resonance.setTarget (IRFilterState::limit (resonance, 0.0f, 1.0f));
 }
 
 void SlotFilter::setCutoff (float offset) noexcept
@@ -128,7 +111,7 @@ void SlotFilter::setCutoff (float offset) noexcept
     const auto hertz = getCutoff (offset);
 
     for (auto& stage : stages)
-        stage.cutoff.setTarget (limit (hertz, lowestCutoff, highestCutoff));
+        stage.cutoff.setTarget (limitCutoff (hertz));
 }
 
 void SlotFilter::setResonance (float offset) noexcept
@@ -136,7 +119,7 @@ void SlotFilter::setResonance (float offset) noexcept
     const auto resonance = getResonance (offset);
 
     for (auto& stage : stages)
-        stage.resonance.setTarget (limit (resonance, 0.0f, 1.0f));
+        stage.resonance.setTarget (IRFilterState::limit (resonance, 0.0f, 1.0f));
 }
 
 void SlotFilter::modulate (const Modulation& modulation, size_t sampleIndex) noexcept
@@ -253,10 +236,10 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, cons
         modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset, length);
 
     for (size_t i = 0; i < cutoffSignal.size(); ++i)
-        cutoffs[i] = limit (getCutoff (cutoffSignal[i]), lowestCutoff, highestCutoff);
+        cutoffs[i] = limitCutoff (getCutoff (cutoffSignal[i]));
 
     for (size_t i = 0; i < resonanceSignal.size(); ++i)
-        resonances[i] = limit (getResonance (resonanceSignal[i]), 0.0f, 1.0f);
+        resonances[i] = IRFilterState::limit (getResonance (resonanceSignal[i]), 0.0f, 1.0f);
 
     // Where both stages stand alike, as they mostly do, the second takes the first one's course.
     const auto standAlike = [] (const Stage& first, const Stage& second)

@@ -65,6 +65,10 @@ private:
 
     std::span<Stage> getActiveStages() noexcept { return { stages.data(), fourPoleFilter ? 2u : 1u }; }
     float getCutoff (float offset) const noexcept;
+    float limitCutoff (float hertz) const noexcept
+    {
+        return IRFilterState::limit (hertz, IRFilterState::lowestCutoff, highestCutoff);
+    }
     float getResonance (float offset) const noexcept;
     void setCutoff (float offset) noexcept;
     void setResonance (float offset) noexcept;
