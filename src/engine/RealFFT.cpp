@@ -36,7 +36,7 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
       columnTwiddles (rowOrder.size()),
       laneTwiddles (numPoints),
       unitTwiddles (countUnitTwiddles (rowOrder.size(), kernelSet.lanes)),
-      work (numPoints + 1),
+      work (kernels::getWorkSize (numPoints)),
       plan { numPoints,           rowOrder.data(), columnTwiddles.read(),    laneTwiddles.read(),
              unitTwiddles.read(), work.write(),    input == Input::firstHalf },
       numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),

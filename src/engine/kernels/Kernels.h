@@ -37,9 +37,20 @@ struct FFTPlan
     Split<const double> laneTwiddles;   ///< exp (-2 pi i row lane / size), in the rows' bit-reversed order.
     Split<const double> unitTwiddles;   ///< -i exp (-pi i bin / size) in the spectrum's order, for the first unit
                                         ///< and the first half of each other unit.
-    Split<double> work;                 ///< size + 1 points.
+    Split<double> work;                 ///< size + 1 points, and the gaps among them.
     bool firstHalfOnly;                 ///< The second half of the samples is taken as zeros, and not read.
 };
+
+/** A long transform's work area leaves a gap of a cache line after each 4 KiB of parts. The points that a pass
+    combines lie a power of two apart, and without the gaps a load would often wait for an earlier store to an address
+    that only looks the same to the processor, by its last 12 bits.
+*/
+constexpr size_t workStretch = 512, workGap = 8;
+
+constexpr size_t getWorkSize (size_t numPoints) noexcept
+{
+    return numPoints + 1 + numPoints / workStretch * workGap;
+}
 
 /*  The spectrum's order.
 
