@@ -9,14 +9,27 @@ namespace vortan
 using kernels::batchBlocks;
 using kernels::tileBins;
 
+namespace
+{
+/** A long past is read from memory further away than the cache, which a pass for more blocks reads less often; a
+    short one stays close, and more blocks only add the products of their own inputs since the pass.
+*/
+size_t chooseBlocksPerPass (size_t numPartitions) noexcept
+{
+    constexpr size_t minPartitionsForDoublePass = 32;
+    return numPartitions >= minPartitionsForDoublePass ? 2 * batchBlocks : batchBlocks;
+}
+} // namespace
+
 SpectralDelayLine::SpectralDelayLine (size_t numTiles, size_t partitionCount, const kernels::KernelSet& kernelsToUse)
     : kernelSet (kernelsToUse),
       numRows (numTiles),
       numPartitions (partitionCount),
-      rowLength (numPartitions + batchBlocks - 1),
+      blocksPerPass (chooseBlocksPerPass (numPartitions)),
+      rowLength (numPartitions + blocksPerPass - 1),
       inputs (numRows * rowLength),
       partitions (numRows * rowLength),
-      batches (numRows * batchBlocks)
+      batches (numRows * blocksPerPass)
 {}
 
 void SpectralDelayLine::setPartition (size_t age, const SplitComplexBuffer& spectrum) noexcept
@@ -39,6 +52,7 @@ void SpectralDelayLine::advance (const SplitComplexBuffer& input, SplitComplexBu
                                   .batches = batches.data(),
                                   .numRows = numRows,
                                   .rowLength = rowLength,
+                                  .blocksPerPass = blocksPerPass,
                                   .newestSlot = block % rowLength,
                                   .numInputs = std::min (block + 1, numPartitions),
                                   .phase = block,

@@ -38,7 +38,7 @@ public:
 
 private:
     const kernels::KernelSet& kernelSet;
-    const size_t numRows, numPartitions, rowLength;
+    const size_t numRows, numPartitions, blocksPerPass, rowLength;
     Buffer<kernels::Tile> inputs, partitions, batches;
     size_t blocksSinceReset = 0;
 };

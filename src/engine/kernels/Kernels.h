@@ -130,7 +130,9 @@ constexpr size_t countInverseSweeps (size_t numRows) noexcept
     return countColumnPasses (numRows) + 2;
 }
 
-/** How many blocks' sums are computed in one pass over the past; see SpectralDelayLine. */
+/** How many blocks' sums are computed at once in a pass over the past; see SpectralDelayLine. A pass may serve a
+    multiple of them, in turns over the same inputs, which the first turn leaves in the cache.
+*/
 constexpr size_t batchBlocks = 4;
 
 /** A SpectralDelayLine at the moment when a block has been finished. Each array has one row for each tile of the
@@ -140,9 +142,11 @@ struct DelayLineView
 {
     Tile* inputs;           ///< Rings of rowLength tiles, in which time runs upwards.
     const Tile* partitions; ///< Rows of rowLength tiles, from the last partition to the first.
-    Tile* batches;          ///< Rows of batchBlocks tiles: what the inputs up to the row's last pass add to each block.
+    Tile* batches;          ///< Rows of blocksPerPass tiles: what the inputs up to the row's last pass add to each
+                            ///< block.
     size_t numRows;
-    size_t rowLength;        ///< Includes batchBlocks - 1 partitions of zeros beyond the end of the response.
+    size_t rowLength;        ///< Includes blocksPerPass - 1 partitions of zeros beyond the end of the response.
+    size_t blocksPerPass;    ///< A multiple of batchBlocks.
     size_t newestSlot;       ///< Where in the rings the finished block goes.
     size_t numInputs;        ///< How many blocks count, the finished one among them.
     size_t phase;            ///< Counts blocks; the rows take turns at their passes by it.

@@ -16,7 +16,7 @@ public:
 
         for (auto row = line.firstRow; row < line.endRow; ++row)
         {
-            const auto blocksSincePass = (line.phase + row) % batchBlocks;
+            const auto blocksSincePass = (line.phase + row) % line.blocksPerPass;
             const auto inputsSincePass = blocksSincePass < line.numInputs ? blocksSincePass : line.numInputs;
             auto& newest = line.inputs[row * line.rowLength + line.newestSlot];
 
@@ -27,8 +27,8 @@ public:
                 if (blocksSincePass == 0)
                     computeBatch (line, row, bin);
 
-                Complex total[] { load (line.batches[row * batchBlocks + blocksSincePass], bin) };
-                addProducts (total, line, row, bin, inputsSincePass, 0);
+                Complex total[] { load (line.batches[row * line.blocksPerPass + blocksSincePass], bin) };
+                addProducts (total, line, row, bin, inputsSincePass, 0, 0);
                 total[0].store (sum, row * tileBins + bin);
             }
         }
@@ -50,32 +50,36 @@ private:
 
     static void computeBatch (const DelayLineView& line, size_t row, size_t bin) noexcept
     {
-        auto* batch = line.batches + row * batchBlocks;
-
-        for (size_t block = 0; block < batchBlocks; ++block)
-            store (Complex {}, batch[block], bin);
-
-        for (auto age = line.numInputs; age > 0;)
+        for (size_t firstBlock = 0; firstBlock < line.blocksPerPass; firstBlock += batchBlocks)
         {
-            const auto endAge = age > termsPerSubtotal ? age - termsPerSubtotal : 0;
-            Complex subtotals[batchBlocks] {};
-            addProducts (subtotals, line, row, bin, age, endAge);
-            age = endAge;
+            auto* batch = line.batches + row * line.blocksPerPass + firstBlock;
 
             for (size_t block = 0; block < batchBlocks; ++block)
-                store (load (batch[block], bin) + subtotals[block], batch[block], bin);
+                store (Complex {}, batch[block], bin);
+
+            for (auto age = line.numInputs; age > 0;)
+            {
+                const auto endAge = age > termsPerSubtotal ? age - termsPerSubtotal : 0;
+                Complex subtotals[batchBlocks] {};
+                addProducts (subtotals, line, row, bin, age, endAge, firstBlock);
+                age = endAge;
+
+                for (size_t block = 0; block < batchBlocks; ++block)
+                    store (load (batch[block], bin) + subtotals[block], batch[block], bin);
+            }
         }
     }
 
-    /** Adds what the inputs from firstAge down to just above endAge contribute to the next block, to the one after it,
-        and so on. The oldest comes first: in a response that decays its product is the smallest, which rounds best.
+    /** Adds what the inputs from firstAge down to just above endAge contribute to the block firstBlock blocks after
+        the next, to the one after it, and so on. The oldest comes first: in a response that decays its product is the
+        smallest, which rounds best.
     */
     template <size_t numBlocks>
     static void addProducts (Complex (&totals)[numBlocks], const DelayLineView& line, size_t row, size_t bin,
-                             size_t firstAge, size_t endAge) noexcept
+                             size_t firstAge, size_t endAge, size_t firstBlock) noexcept
     {
         const auto* inputs = line.inputs + row * line.rowLength;
-        const auto* partitions = line.partitions + row * line.rowLength;
+        const auto* partitions = line.partitions + row * line.rowLength - firstBlock;
         const auto nextSlot = line.newestSlot + 1;
 
         for (auto age = firstAge; age > endAge; --age)
