@@ -40,6 +40,47 @@ private:
     juce::int64 length = 0;
 };
 
+/** XML has no way to write these, not even as references, and a reader refuses a document that holds one. */
+bool canBeWrittenInXml (juce::juce_wchar c)
+{
+    return c == '\t' || c == '\n' || c == '\r' || (c >= ' ' && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
+           || (c >= 0x10000 && c <= 0x10ffff);
+}
+
+bool isWritable (const juce::String& text)
+{
+    for (const auto c : text)
+        if (! canBeWrittenInXml (c))
+            return false;
+
+    return true;
+}
+
+juce::String withWritableCharacters (const juce::String& text)
+{
+    juce::String written;
+    written.preallocateBytes (text.getNumBytesAsUTF8());
+
+    for (const auto c : text)
+        written += canBeWrittenInXml (c) ? c : (juce::juce_wchar) ' ';
+
+    return written;
+}
+
+/** What the user typed or pasted may hold control characters, and a file name may too: each becomes a space. */
+void makeWritable (juce::XmlElement& element)
+{
+    if (element.isTextElement() && ! isWritable (element.getText()))
+        element.setText (withWritableCharacters (element.getText()));
+
+    for (int index = 0; index < element.getNumAttributes(); ++index)
+        if (const auto& value = element.getAttributeValue (index); ! isWritable (value))
+            element.setAttribute (element.getAttributeName (index), withWritableCharacters (value));
+
+    for (auto* child : element.getChildIterator())
+        makeWritable (*child);
+}
+
 Result failure (const File& target, const juce::String& reason)
 {
     return Result::fail ("Could not write " + target.getFullPathName() + ": " + reason);
@@ -91,11 +132,14 @@ Result stream (const File& requestedTarget, const std::function<bool (juce::Outp
 
 Result xml (const File& target, const juce::XmlElement& element, Link link)
 {
+    auto writable = element;
+    makeWritable (writable);
+
     return stream (
         target,
         [&] (juce::OutputStream& output)
         {
-            element.writeTo (output);
+            writable.writeTo (output);
             return true;
         },
         link);
