@@ -117,8 +117,12 @@ File resolve (const String& storedPath, const File& baseFolder)
 
 String toStored (const File& file, const File& baseFolder)
 {
-    return file.isAChildOf (baseFolder) ? withForwardSlashes (file.getRelativePathFrom (baseFolder))
-                                        : file.getFullPathName();
+    const auto relative = file.getRelativePathFrom (baseFolder);
+
+    // Where the separator is "/", a backslash is part of a name, which only an absolute path keeps as it is.
+    const auto keepsItsNames = File::getSeparatorChar() == '\\' || ! relative.containsChar ('\\');
+
+    return file.isAChildOf (baseFolder) && keepsItsNames ? withForwardSlashes (relative) : file.getFullPathName();
 }
 
 bool isAudioFile (const File& file)

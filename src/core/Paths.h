@@ -24,7 +24,9 @@ juce::String getFileName (const juce::String& path);
 */
 juce::File resolve (const juce::String& storedPath, const juce::File& baseFolder = {});
 
-/** The inverse of resolve: relative and with "/" for a file inside `baseFolder`, and absolute for any other. */
+/** The inverse of resolve: relative and with "/" for a file inside `baseFolder`, and absolute for any other or for one
+    whose name holds a backslash where that is no separator.
+*/
 juce::String toStored (const juce::File&, const juce::File& baseFolder);
 
 /** Goes by the extension, in any letter case. */

@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 #include "browser/library/PresetSaving.h"
+#include "core/Paths.h"
 
 namespace
 {
@@ -45,6 +46,11 @@ TEST_F (PresetSaving, NamesFilesInsideTheBankRelativelyAndOthersAsTheyAre)
 
     ASSERT_TRUE (save ("D:\\IRs\\Missing.wav", "./TrueStereoQuad", true));
     EXPECT_EQ (storedPaths(), StringArray ("D:\\IRs\\Missing.wav", "./TrueStereoQuad", ""));
+
+    // Unpacked from an archive made on Windows, where the backslash was a separator.
+    const auto unpacked = create ("banks/Bank/Samples/Halls\\a.wav");
+    ASSERT_TRUE (save (unpacked, {}, false));
+    EXPECT_EQ (paths::resolve (storedPaths()[0], bank).getFullPathName(), unpacked);
 }
 
 TEST_F (PresetSaving, ACopyNeverReplacesADifferentFileNorRepeatsTheSame)
