@@ -96,13 +96,17 @@ String getFileName (const String& path)
     return path.substring (path.lastIndexOfAnyOf ("/\\") + 1);
 }
 
+bool namesFileWithBackslash (const String& storedPath)
+{
+    return storedPath.startsWithChar ('/') && storedPath.containsChar ('\\') && File (storedPath).exists();
+}
+
 File resolve (const String& storedPath, const File& baseFolder)
 {
     if (storedPath.isEmpty() || isTrueStereoQuad (storedPath))
         return {};
 
-    // Where the separator is "/", a backslash can be part of a real file's name.
-    if (storedPath.startsWithChar ('/') && storedPath.containsChar ('\\') && File (storedPath).exists())
+    if (namesFileWithBackslash (storedPath))
         return File (storedPath);
 
     const auto portable = withForwardSlashes (storedPath);

@@ -19,6 +19,11 @@ juce::String withNativeSeparators (const juce::String& path);
 /** What follows the last separator of either kind. */
 juce::String getFileName (const juce::String& path);
 
+/** Whether a stored path is an absolute one where the separator is "/", and names a file that exists by a backslash
+    that is part of a name, as in a file unpacked from an archive made on Windows.
+*/
+bool namesFileWithBackslash (const juce::String& storedPath);
+
 /** The file that a stored path names, a relative one being taken from `baseFolder`. It is File() for an empty path,
     the pseudo-path, a relative path without a base, and a drive-letter path where there are no drive letters.
 */
