@@ -147,10 +147,16 @@ Result xml (const File& target, const juce::XmlElement& element, Link link)
 
 Result copy (const File& source, const File& target)
 {
+    const auto readFailure = Result::fail ("Could not read " + source.getFullPathName());
+
+    // Opening a pipe waits for a writer, and a device may never end.
+    if (! platform::isOrdinaryFile (source))
+        return readFailure;
+
     juce::FileInputStream input (source);
 
-    if (! source.existsAsFile() || input.failedToOpen())
-        return Result::fail ("Could not read " + source.getFullPathName());
+    if (input.failedToOpen())
+        return readFailure;
 
     return stream (target, [&] (juce::OutputStream& output)
                    { return output.writeFromInputStream (input, -1) == input.getTotalLength(); });

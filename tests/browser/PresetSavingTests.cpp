@@ -2,6 +2,8 @@
 #include "browser/library/PresetSaving.h"
 #include "core/Paths.h"
 
+#include <sys/stat.h>
+
 namespace
 {
 using juce::File;
@@ -82,6 +84,16 @@ TEST_F (PresetSaving, AWriteOrCopyThatFailsMidwayKeepsTheOldPreset)
     }
 
     EXPECT_EQ (test::readTree (bank), before);
+}
+
+// A slot keeps the path of a file that it could not read, such as a pipe, whose reading would wait for ever.
+TEST_F (PresetSaving, ACopyOfWhatIsNoFileFails)
+{
+    const auto pipe = test::file ("a/Pipe.wav");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    EXPECT_TRUE (save (pipe.getFullPathName(), {}, true).failed());
+    EXPECT_FALSE (bank.exists());
 }
 
 TEST_F (PresetSaving, RefusesNamesThatLeaveTheBank)
