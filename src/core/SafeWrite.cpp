@@ -56,26 +56,14 @@ bool isWritable (const juce::String& text)
     return true;
 }
 
-juce::String withWritableCharacters (const juce::String& text)
-{
-    juce::String written;
-    written.preallocateBytes (text.getNumBytesAsUTF8());
-
-    for (const auto c : text)
-        written += canBeWrittenInXml (c) ? c : (juce::juce_wchar) ' ';
-
-    return written;
-}
-
-/** What the user typed or pasted may hold control characters, and a file name may too: each becomes a space. */
+/** What the user pasted may hold control characters, and a file name may too. */
 void makeWritable (juce::XmlElement& element)
 {
-    if (element.isTextElement() && ! isWritable (element.getText()))
-        element.setText (withWritableCharacters (element.getText()));
+    if (element.isTextElement())
+        element.setText (asWrittenInXml (element.getText()));
 
     for (int index = 0; index < element.getNumAttributes(); ++index)
-        if (const auto& value = element.getAttributeValue (index); ! isWritable (value))
-            element.setAttribute (element.getAttributeName (index), withWritableCharacters (value));
+        element.setAttribute (element.getAttributeName (index), asWrittenInXml (element.getAttributeValue (index)));
 
     for (auto* child : element.getChildIterator())
         makeWritable (*child);
@@ -143,6 +131,20 @@ Result xml (const File& target, const juce::XmlElement& element, Link link)
             return true;
         },
         link);
+}
+
+juce::String asWrittenInXml (const juce::String& text)
+{
+    if (isWritable (text))
+        return text;
+
+    juce::String written;
+    written.preallocateBytes (text.getNumBytesAsUTF8());
+
+    for (const auto c : text)
+        written += canBeWrittenInXml (c) ? c : (juce::juce_wchar) ' ';
+
+    return written;
 }
 
 Result copy (const File& source, const File& target)
