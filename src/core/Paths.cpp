@@ -96,13 +96,17 @@ String getFileName (const String& path)
     return path.substring (path.lastIndexOfAnyOf ("/\\") + 1);
 }
 
+bool namesFileWithBackslash (const String& storedPath)
+{
+    return storedPath.startsWithChar ('/') && storedPath.containsChar ('\\') && File (storedPath).exists();
+}
+
 File resolve (const String& storedPath, const File& baseFolder)
 {
     if (storedPath.isEmpty() || isTrueStereoQuad (storedPath))
         return {};
 
-    // Where the separator is "/", a backslash can be part of a real file's name.
-    if (storedPath.startsWithChar ('/') && storedPath.containsChar ('\\') && File (storedPath).exists())
+    if (namesFileWithBackslash (storedPath))
         return File (storedPath);
 
     const auto portable = withForwardSlashes (storedPath);
@@ -117,8 +121,12 @@ File resolve (const String& storedPath, const File& baseFolder)
 
 String toStored (const File& file, const File& baseFolder)
 {
-    return file.isAChildOf (baseFolder) ? withForwardSlashes (file.getRelativePathFrom (baseFolder))
-                                        : file.getFullPathName();
+    const auto relative = file.getRelativePathFrom (baseFolder);
+
+    // Where the separator is "/", a backslash is part of a name, which only an absolute path keeps as it is.
+    const auto keepsItsNames = File::getSeparatorChar() == '\\' || ! relative.containsChar ('\\');
+
+    return file.isAChildOf (baseFolder) && keepsItsNames ? withForwardSlashes (relative) : file.getFullPathName();
 }
 
 bool isAudioFile (const File& file)

@@ -19,12 +19,19 @@ juce::String withNativeSeparators (const juce::String& path);
 /** What follows the last separator of either kind. */
 juce::String getFileName (const juce::String& path);
 
+/** Whether a stored path is an absolute one where the separator is "/", and names a file that exists by a backslash
+    that is part of a name, as in a file unpacked from an archive made on Windows.
+*/
+bool namesFileWithBackslash (const juce::String& storedPath);
+
 /** The file that a stored path names, a relative one being taken from `baseFolder`. It is File() for an empty path,
     the pseudo-path, a relative path without a base, and a drive-letter path where there are no drive letters.
 */
 juce::File resolve (const juce::String& storedPath, const juce::File& baseFolder = {});
 
-/** The inverse of resolve: relative and with "/" for a file inside `baseFolder`, and absolute for any other. */
+/** The inverse of resolve: relative and with "/" for a file inside `baseFolder`, and absolute for any other or for one
+    whose name holds a backslash where that is no separator.
+*/
 juce::String toStored (const juce::File&, const juce::File& baseFolder);
 
 /** Goes by the extension, in any letter case. */

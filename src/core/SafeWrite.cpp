@@ -40,6 +40,35 @@ private:
     juce::int64 length = 0;
 };
 
+/** XML has no way to write these, not even as references, and a reader refuses a document that holds one. */
+bool canBeWrittenInXml (juce::juce_wchar c)
+{
+    return c == '\t' || c == '\n' || c == '\r' || (c >= ' ' && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)
+           || (c >= 0x10000 && c <= 0x10ffff);
+}
+
+bool isWritable (const juce::String& text)
+{
+    for (const auto c : text)
+        if (! canBeWrittenInXml (c))
+            return false;
+
+    return true;
+}
+
+/** What the user pasted may hold control characters, and a file name may too. */
+void makeWritable (juce::XmlElement& element)
+{
+    if (element.isTextElement())
+        element.setText (asWrittenInXml (element.getText()));
+
+    for (int index = 0; index < element.getNumAttributes(); ++index)
+        element.setAttribute (element.getAttributeName (index), asWrittenInXml (element.getAttributeValue (index)));
+
+    for (auto* child : element.getChildIterator())
+        makeWritable (*child);
+}
+
 Result failure (const File& target, const juce::String& reason)
 {
     return Result::fail ("Could not write " + target.getFullPathName() + ": " + reason);
@@ -91,22 +120,45 @@ Result stream (const File& requestedTarget, const std::function<bool (juce::Outp
 
 Result xml (const File& target, const juce::XmlElement& element, Link link)
 {
+    auto writable = element;
+    makeWritable (writable);
+
     return stream (
         target,
         [&] (juce::OutputStream& output)
         {
-            element.writeTo (output);
+            writable.writeTo (output);
             return true;
         },
         link);
 }
 
+juce::String asWrittenInXml (const juce::String& text)
+{
+    if (isWritable (text))
+        return text;
+
+    juce::String written;
+    written.preallocateBytes (text.getNumBytesAsUTF8());
+
+    for (const auto c : text)
+        written += canBeWrittenInXml (c) ? c : (juce::juce_wchar) ' ';
+
+    return written;
+}
+
 Result copy (const File& source, const File& target)
 {
+    const auto readFailure = Result::fail ("Could not read " + source.getFullPathName());
+
+    // Opening a pipe waits for a writer, and a device may never end.
+    if (! platform::isOrdinaryFile (source))
+        return readFailure;
+
     juce::FileInputStream input (source);
 
-    if (! source.existsAsFile() || input.failedToOpen())
-        return Result::fail ("Could not read " + source.getFullPathName());
+    if (input.failedToOpen())
+        return readFailure;
 
     return stream (target, [&] (juce::OutputStream& output)
                    { return output.writeFromInputStream (input, -1) == input.getTotalLength(); });

@@ -21,6 +21,9 @@ enum class Link
 
 [[nodiscard]] juce::Result xml (const juce::File& target, const juce::XmlElement&, Link = Link::followed);
 
+/** A text as `xml` writes it. XML cannot hold control characters, and each becomes a space. */
+juce::String asWrittenInXml (const juce::String&);
+
 [[nodiscard]] juce::Result copy (const juce::File& source, const juce::File& target);
 
 /** `shouldContinue` is asked before each chunk, with the share written so far; false gives up. */

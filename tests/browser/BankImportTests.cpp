@@ -3,6 +3,8 @@
 #include "core/Paths.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -161,6 +163,19 @@ TEST_F (BankImport, FoldersThatLinkToEachOtherAreImportedOnce)
     ASSERT_TRUE (import (source));
     EXPECT_EQ (test::listTree (bank),
                StringArray ("A.vzp", "B.vzp", "Samples/a/A.wav", "Samples/b/B.wav", "settings.vzs"));
+}
+
+TEST_F (BankImport, PassesOverWhatOnlyLooksLikeAFile)
+{
+    const auto source = createSource ("source", { "A.wav" });
+    const auto path = [&] (const char* name) { return source.getChildFile (name).getFullPathName().toStdString(); };
+    ASSERT_EQ (mkfifo (path ("Pipe.wav").c_str(), 0600), 0);
+    ASSERT_EQ (symlink ("/dev/zero", path ("Zero.wav").c_str()), 0);
+
+    // Reading the pipe would wait for ever, and the device never ends.
+    const test::ScopedFullDisk fullDisk (5000);
+    ASSERT_TRUE (import (source));
+    EXPECT_EQ (test::listTree (bank), StringArray ("A.vzp", "Samples/A.wav", "settings.vzs"));
 }
 
 TEST_F (BankImport, ASourceTooDeepToWalkIsRefused)

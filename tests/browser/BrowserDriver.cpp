@@ -98,6 +98,12 @@ void BrowserDriver::fill (const String& field, const String& text)
     user.replaceText (find<juce::TextEditor> (root, field), text);
 }
 
+void BrowserDriver::paste (juce::TextEditor& editor, const String& text)
+{
+    editor.selectAll();
+    editor.insertTextAtCaret (text);
+}
+
 String BrowserDriver::textOf (const String& field) const
 {
     return find<juce::TextEditor> (root, field).getText();

@@ -33,6 +33,10 @@ public:
     /** Buttons and fields go by their text, tooltip or title. */
     void click (const juce::String& button);
     void fill (const juce::String& field, const juce::String& text);
+
+    /** Replaces the text as a paste does, which unlike typing lets control characters in. */
+    static void paste (juce::TextEditor&, const juce::String& text);
+
     juce::String textOf (const juce::String& field) const;
 
     /** Fills in the import dialog, and waits until it has closed. */

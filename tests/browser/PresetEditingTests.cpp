@@ -45,6 +45,22 @@ TEST (PresetEditing, AnEditChangesOneAttributeOrNothing)
     EXPECT_TRUE (juce::parseXML (preset)->isEquivalentTo (expected.get(), false));
 }
 
+// Text pasted from a word processor can hold a vertical tab, which XML has no way to write.
+TEST (PresetEditing, AnEditWithCharactersThatXmlCannotHoldLeavesThePresetReadable)
+{
+    const auto preset = test::writePreset (test::file ("bank/A.vzp"), "Mix1='0.25'", "Rating='2'");
+    const auto pasted = "Hall" + juce::String::charToString (0x0b) + "Big" + juce::String::charToString (0x1b)
+                        + juce::String::charToString (0xffff) + juce::String (juce::CharPointer_UTF8 (" gro\xc3\x9f"));
+
+    ASSERT_TRUE (library::writePresetAttribute (preset, { "Tags", pasted }));
+    ASSERT_TRUE (library::writePresetAttribute (preset, { "Author", "Me" }));
+
+    const auto header = library::readPresetHeader (preset);
+    EXPECT_EQ (header.attributes.tags, juce::String (juce::CharPointer_UTF8 ("Hall Big   gro\xc3\x9f")));
+    EXPECT_EQ (header.attributes.rating, "2");
+    EXPECT_EQ (header.attributes.author, "Me");
+}
+
 TEST (PresetEditing, ABatchGoesOnAfterAFailureAndStopsWhenAsked)
 {
     const juce::Array presets { test::writeText (test::file ("Broken.vzp"), "<"), test::file ("Gone.vzp"),

@@ -1,5 +1,8 @@
 #include "TestLibrary.h"
 #include "browser/library/PresetSaving.h"
+#include "core/Paths.h"
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -45,6 +48,11 @@ TEST_F (PresetSaving, NamesFilesInsideTheBankRelativelyAndOthersAsTheyAre)
 
     ASSERT_TRUE (save ("D:\\IRs\\Missing.wav", "./TrueStereoQuad", true));
     EXPECT_EQ (storedPaths(), StringArray ("D:\\IRs\\Missing.wav", "./TrueStereoQuad", ""));
+
+    // Unpacked from an archive made on Windows, where the backslash was a separator.
+    const auto unpacked = create ("banks/Bank/Samples/Halls\\a.wav");
+    ASSERT_TRUE (save (unpacked, {}, false));
+    EXPECT_EQ (paths::resolve (storedPaths()[0], bank).getFullPathName(), unpacked);
 }
 
 TEST_F (PresetSaving, ACopyNeverReplacesADifferentFileNorRepeatsTheSame)
@@ -76,6 +84,16 @@ TEST_F (PresetSaving, AWriteOrCopyThatFailsMidwayKeepsTheOldPreset)
     }
 
     EXPECT_EQ (test::readTree (bank), before);
+}
+
+// A slot keeps the path of a file that it could not read, such as a pipe, whose reading would wait for ever.
+TEST_F (PresetSaving, ACopyOfWhatIsNoFileFails)
+{
+    const auto pipe = test::file ("a/Pipe.wav");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    EXPECT_TRUE (save (pipe.getFullPathName(), {}, true).failed());
+    EXPECT_FALSE (bank.exists());
 }
 
 TEST_F (PresetSaving, RefusesNamesThatLeaveTheBank)

@@ -111,6 +111,11 @@ TEST_F (PresetScanner, FindsResponsesRelativeToThePresetOnlyWhileTheyExist)
 
     response.deleteFile();
     EXPECT_EQ (scanner.scan (bank, true, {}).at (0).findIR (0), File());
+
+    // Where a backslash is no separator, a file's name can hold one. A preset then names it by its absolute path.
+    const auto unpacked = test::writeText (test::file ("IRs/Halls\\Room.wav"), "x");
+    test::writePreset (inBank ("Sub/P.vzp"), "WaveFile='" + unpacked.getFullPathName() + "'");
+    EXPECT_EQ (scanner.scan (bank, true, {}).at (0).findIR (0), unpacked);
 }
 
 TEST_F (PresetScanner, NoticesEveryChangeBetweenScans)

@@ -2,6 +2,7 @@
 
 #include "browser/lists/PresetColumns.h"
 #include "support/Snapshots.h"
+#include "support/StateBytes.h"
 #include "widgets/Palette.h"
 
 using juce::String;
@@ -144,6 +145,22 @@ TEST_F (PresetTableTest, AnEditReachesTheProcessorOnlyForTheLoadedPreset)
                expected);
     EXPECT_EQ (attributeOf ("Booth", "Rating"), "0");
     EXPECT_EQ (driver.cell ("Presets", "Church", "Rating").getText(), "* * *");
+}
+
+TEST_F (PresetTableTest, APastedControlCharacterIsWrittenAsASpaceAndLeavesTheHostStateReadable)
+{
+    load ("Church");
+    auto& cell = driver.cell ("Presets", "Church", "Tags");
+    user.doubleClick (cell);
+    ASSERT_NE (cell.getCurrentTextEditor(), nullptr);
+    driver.paste (*cell.getCurrentTextEditor(), "a" + String::charToString (0x0c) + "b");
+    user.pressKey (juce::KeyPress::returnKey);
+    EXPECT_EQ (attributeOf ("Church", "Tags"), "a b");
+
+    const auto state = test::getState (processor);
+    processor.presetTags.store ({});
+    test::setState (processor, state);
+    EXPECT_EQ (processor.presetTags.load(), "a b");
 }
 
 TEST_F (PresetTableTest, AFailedEditOrRenameIsReportedAndUndone)

@@ -1,4 +1,5 @@
 #include "BrowserDriver.h"
+#include "support/StateBytes.h"
 
 using juce::StringArray;
 
@@ -96,4 +97,20 @@ TEST_F (SaveWindowTest, AFailedSaveIsReportedAndNotRecorded)
     EXPECT_EQ (test::readTree (banks), before);
     EXPECT_EQ (processor.currentPresetPath.load(), pathOf ("Factory/Church.vzp"));
     EXPECT_EQ (processor.presetTags.load(), "stone");
+}
+
+// Text copied from a word processor can hold a vertical tab, which XML has no way to write.
+TEST_F (SaveWindowTest, APastedControlCharacterIsSavedAsASpaceAndLeavesTheHostStateReadable)
+{
+    for (const auto* field : { "Tags:", "Author:" })
+        driver.paste (test::find<juce::TextEditor> (window, field), "a" + juce::String::charToString (0x0b) + "b");
+
+    driver.click ("Don't ask before overwriting");
+    driver.click ("SAVE");
+    EXPECT_EQ (attributeOf ("Church", "Tags"), "a b");
+
+    const auto state = test::getState (processor);
+    processor.presetTags.store ({});
+    test::setState (processor, state);
+    EXPECT_EQ (StringArray (processor.presetTags.load(), processor.presetAuthor.load()), StringArray ("a b", "a b"));
 }

@@ -5,6 +5,7 @@
 #include "browser/library/Categories.h"
 #include "browser/library/PresetSaving.h"
 #include "core/Paths.h"
+#include "core/SafeWrite.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "widgets/Fonts.h"
 #include "widgets/Palette.h"
@@ -190,10 +191,11 @@ void SaveWindow::savePreset()
 
 void SaveWindow::commitSave (const juce::File& file, const String& bank)
 {
+    // As the file will hold them, so that the processor's state can be written too.
     const presetFormat::Attributes attributes { .category = categoryBox.getText(),
-                                                .tags = tagsField.getText(),
+                                                .tags = safewrite::asWrittenInXml (tagsField.getText()),
                                                 .rating = processor.presetRating.load(),
-                                                .author = authorField.getText() };
+                                                .author = safewrite::asWrittenInXml (authorField.getText()) };
 
     const auto state = processor.createStateXml();
     const auto saved = library::savePreset (file, *state.getChildByName (presetFormat::stateTag), attributes,

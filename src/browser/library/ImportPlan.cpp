@@ -2,6 +2,7 @@
 
 #include "browser/library/LibraryFiles.h"
 #include "core/Paths.h"
+#include "core/Platform.h"
 #include "processor/state/PresetFormat.h"
 
 #include <set>
@@ -24,18 +25,23 @@ const ChannelMarkers channelMarkers[] {
     { "left", "right" }, { "Left", "Right" }, { "LEFT", "RIGHT" }, { "l", "r" }, { "L", "R" }
 };
 
+/** A pipe or a device may be named like a response, but reading one could wait or go on for ever. */
+bool isImported (const File& file)
+{
+    return file.hasFileExtension (importedExtensions) && ! file.getFileName().startsWithChar ('.')
+           && platform::isOrdinaryFile (file);
+}
+
 /** False if the walk was cut short. */
 bool listResponses (const File& folder, std::vector<File>& files)
 {
-    const auto isComplete = paths::walkFiles (
-        folder, { .maximumDepth = paths::FolderWalk::allTheWay, .intoHiddenFolders = true },
-        [&] (const juce::DirectoryEntry& entry)
-        {
-            const auto file = entry.getFile();
-
-            if (file.hasFileExtension (importedExtensions) && ! file.getFileName().startsWithChar ('.'))
-                files.push_back (file);
-        });
+    const auto isComplete =
+        paths::walkFiles (folder, { .maximumDepth = paths::FolderWalk::allTheWay, .intoHiddenFolders = true },
+                          [&] (const juce::DirectoryEntry& entry)
+                          {
+                              if (const auto file = entry.getFile(); isImported (file))
+                                  files.push_back (file);
+                          });
 
     std::ranges::sort (files,
                        [] (const File& a, const File& b)

@@ -27,7 +27,10 @@ PresetHeader readPresetHeader (const juce::File& file)
                           state->getStringAttribute (presetFormat::convolutionMode) };
 
     for (size_t slot = 0; slot < header.waveFiles.size(); ++slot)
-        header.waveFiles[slot] = state->getStringAttribute (presetFormat::waveFile[slot]).replaceCharacter ('\\', '/');
+    {
+        const auto stored = state->getStringAttribute (presetFormat::waveFile[slot]);
+        header.waveFiles[slot] = paths::namesFileWithBackslash (stored) ? stored : stored.replaceCharacter ('\\', '/');
+    }
 
     return header;
 }

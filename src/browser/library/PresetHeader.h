@@ -12,7 +12,7 @@ struct PresetHeader
 
     presetFormat::Attributes attributes;
     juce::String mode;
-    std::array<juce::String, presetFormat::waveFile.size()> waveFiles; ///< As stored, but with forward slashes.
+    std::array<juce::String, presetFormat::waveFile.size()> waveFiles; ///< As stored, but with "/" as separators.
 };
 
 /** The header is empty unless the file parses, and has both its STATE and its ATTRIBUTES. */

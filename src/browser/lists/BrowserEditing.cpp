@@ -1,6 +1,7 @@
 #include "browser/lists/Browser.h"
 #include "browser/lists/PresetColumns.h"
 #include "core/Platform.h"
+#include "core/SafeWrite.h"
 
 namespace
 {
@@ -25,8 +26,8 @@ void Browser::setCellValue (int columnId, int row, const String& text)
     if (columnId == presetColumns::name)
         renamePreset (preset, text);
     else
-        writePresetAttribute (preset,
-                              { columnId == presetColumns::tags ? presetFormat::tags : presetFormat::author, text });
+        writePresetAttribute (preset, { columnId == presetColumns::tags ? presetFormat::tags : presetFormat::author,
+                                        safewrite::asWrittenInXml (text) });
 }
 
 void Browser::showCellMenu (int columnId, int row)
