@@ -120,8 +120,7 @@ Result stream (const File& requestedTarget, const std::function<bool (juce::Outp
 
 Result xml (const File& target, const juce::XmlElement& element, Link link)
 {
-    auto writable = element;
-    makeWritable (writable);
+    const auto writable = asWrittenInXml (element);
 
     return stream (
         target,
@@ -131,6 +130,13 @@ Result xml (const File& target, const juce::XmlElement& element, Link link)
             return true;
         },
         link);
+}
+
+juce::XmlElement asWrittenInXml (const juce::XmlElement& element)
+{
+    auto writable = element;
+    makeWritable (writable);
+    return writable;
 }
 
 juce::String asWrittenInXml (const juce::String& text)

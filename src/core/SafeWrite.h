@@ -24,6 +24,9 @@ enum class Link
 /** A text as `xml` writes it. XML cannot hold control characters, and each becomes a space. */
 juce::String asWrittenInXml (const juce::String&);
 
+/** A copy of a tree with every text and attribute as `xml` writes it. */
+juce::XmlElement asWrittenInXml (const juce::XmlElement&);
+
 [[nodiscard]] juce::Result copy (const juce::File& source, const juce::File& target);
 
 /** `shouldContinue` is asked before each chunk, with the share written so far; false gives up. */

@@ -1,3 +1,4 @@
+#include "core/SafeWrite.h"
 #include "core/SafeXml.h"
 #include "processor/Vyrmoth2AudioProcessor.h"
 #include "processor/state/PresetFormat.h"
@@ -31,7 +32,9 @@ void Vyrmoth2AudioProcessor::getStateInformation (juce::MemoryBlock& destination
     root.setAttribute (presetFormat::parameterLocks,
                        parameterLocks.load().joinIntoString (presetFormat::listSeparator));
     root.setAttribute (presetFormat::snapshots, snapshotText.load());
-    copyXmlToBinary (root, destination);
+
+    // A response's file name may hold a character that XML cannot write, which would make the whole state unreadable.
+    copyXmlToBinary (safewrite::asWrittenInXml (root), destination);
 }
 
 void Vyrmoth2AudioProcessor::setStateInformation (const void* data, int sizeInBytes)

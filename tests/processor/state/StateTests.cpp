@@ -107,6 +107,25 @@ TEST (HostState, BringsEverythingBackIntoANewInstance)
     EXPECT_LT (residualDecibels (restored.measureWetResponse (4000), heard), -100.0);
 }
 
+// Linux lets a file's name hold control characters, which XML has no way to write.
+TEST (HostState, ACharacterThatXmlCannotHoldCostsNothingElseOfTheState)
+{
+    Rig saved;
+    const auto control = juce::String::charToString (0x01);
+    const auto response = writeAudio ("Hall" + control + ".wav", decayingNoise (2, 4000, 1), 48000.0);
+
+    saved.processor.setIRFile (0, response.getFullPathName());
+    saved.processor.presetAuthor.store ("Me" + control);
+    changeEveryParameter (saved, 2);
+
+    Rig restored;
+    setState (restored.processor, getState (saved.processor));
+
+    expectValues (restored, getValues (saved));
+    EXPECT_EQ (restored.processor.requestedIrPath[0].load(), response.getFullPathName().replace (control, " "));
+    EXPECT_EQ (restored.processor.presetAuthor.load(), "Me ");
+}
+
 TEST (HostState, HasTheDocumentedForm)
 {
     Rig rig;
