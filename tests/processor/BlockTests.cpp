@@ -103,6 +103,31 @@ TEST (Effects, ASteadyLevelComesOutWhereTheStaticCurvesPutIt)
     }
 }
 
+TEST (Effects, TheCompressorComesBackWithoutTheGainReductionOfWhatItHeardBefore)
+{
+    const std::pair<const char*, const char*> interruptions[] = { { "Compressor Enable", "switched off" },
+                                                                  { "Bypass", "bypassed" } };
+
+    for (const auto& [name, what] : interruptions)
+    {
+        test::Rig rig;
+        rig.set ("Dry", 0.0f);
+        rig.set ("Compressor Enable", 1.0f);
+        rig.setText ("Compressor Threshold", "-30");
+        rig.setText ("Compressor Ratio", "20");
+        rig.set ("Compressor Release", 1.0f);
+        rig.process (test::noise (2, 48000, 1, 1.0f));
+
+        rig.set (name, 0.0f);
+        rig.process (test::silence (2, 4800));
+        rig.set (name, 1.0f);
+
+        // 10 dB below the threshold, a tone passes with the make-up gain alone: 1 + 14 x 0.3 x 0.3.
+        const auto output = rig.process (test::sine (2, 4800, 1000.0, rig.sampleRate, 0.01f));
+        EXPECT_NEAR (output.getMagnitude (0, 2400, 2400), 0.01f * 2.26f, 0.001f) << what;
+    }
+}
+
 TEST (Blocks, TheSoundDoesNotDependOnHowTheHostCutsThem)
 {
     const auto input = test::noise (2, 20000, 3, 0.1f);
