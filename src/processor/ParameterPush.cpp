@@ -106,7 +106,13 @@ void Vyrmoth2AudioProcessor::pushParametersToSlots() noexcept
     }
 
     audioPath->effects.pushParameters();
+
+    // Like the slots, the effects come back from a bypass without what they heard before it.
+    const auto wasFullyBypassed = bypassFader.isFullyBypassed();
     setBypass (! parameters.bypass->get());
+
+    if (wasFullyBypassed && ! bypassFader.isFullyBypassed())
+        audioPath->effects.reset();
 }
 
 void Vyrmoth2AudioProcessor::pushSlotParametersToEngine (int slot) noexcept

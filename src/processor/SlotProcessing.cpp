@@ -161,6 +161,10 @@ void Vyrmoth2AudioProcessor::processSlot (int slot, StereoBlock block)
     if (filterMode == FilterMode::preIR)
         chain.filter.process (block, values.filterEnable->getUpdatedSmoother(), modulation.filter);
 
+    // On the response, the filter hears none of the signal, and must not come back with what it heard before.
+    if (filterMode == FilterMode::onResponse)
+        chain.filter.reset();
+
     advanceSlotLoad (slot);
     engines[slot].process (buffer, numSamples, values.irBypass->getUpdatedSmoother());
     loading->fades[slot].apply (buffer, numSamples);

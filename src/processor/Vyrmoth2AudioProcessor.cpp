@@ -167,8 +167,12 @@ void Vyrmoth2AudioProcessor::setPreview (int slot, bool shouldPlay)
     auto response = engines[slot].getPreparedIR();
     const juce::ScopedLock lock (getCallbackLock());
 
+    // The effects do not run while the preview plays, and must not come back with what they heard before it.
     if (shouldPlay)
+    {
         previewPlayers[slot].startBuffer (std::move (response));
+        audioPath->effects.reset();
+    }
     else
         previewPlayers[slot].rewind();
 

@@ -56,6 +56,23 @@ void expectModulationEffect (const juce::String& name)
     const auto input = test::sine (2, 9600, 440.0, rig.sampleRate);
     EXPECT_LT (test::residualDecibels (rig.process (input), processWith (reference, input, rig)), -70.0) << name;
 }
+
+using Interruption = std::pair<const char*, std::function<void (test::Rig&, bool)>>;
+
+/** What takes the effects out of the signal path for a while, and brings them back. */
+const Interruption interruptions[] = {
+    { "bypassed", [] (test::Rig& rig, bool on) { rig.set ("Bypass", on ? 0.0f : 1.0f); } },
+    { "previewed", [] (test::Rig& rig, bool on) { rig.processor.setPreview (0, on); } },
+};
+
+/** Plays a loud noise through the wet path, and then silence during the interruption. */
+void interruptAfterNoise (test::Rig& rig, const Interruption::second_type& interrupt)
+{
+    rig.process (test::noise (2, 48000, 1, 1.0f));
+    interrupt (rig, true);
+    rig.process (test::silence (2, 4800));
+    interrupt (rig, false);
+}
 } // namespace
 
 TEST (Effects, TheChorusAndThePhaserGetTheirParameters)
@@ -100,6 +117,43 @@ TEST (Effects, ASteadyLevelComesOutWhereTheStaticCurvesPutIt)
         auto constant = test::silence (2, 4800);
         juce::FloatVectorOperations::fill (constant.getWritePointer (1), c.input, 4800);
         EXPECT_NEAR (rig.process (constant).getSample (1, 4799), c.output, c.tolerance) << c.input;
+    }
+}
+
+TEST (Effects, TheCompressorComesBackWithoutTheGainReductionOfWhatItHeardBefore)
+{
+    std::vector<Interruption> cases (std::begin (interruptions), std::end (interruptions));
+    cases.emplace_back ("switched off",
+                        [] (test::Rig& rig, bool on) { rig.set ("Compressor Enable", on ? 0.0f : 1.0f); });
+
+    for (const auto& [what, interrupt] : cases)
+    {
+        test::Rig rig;
+        rig.set ("Dry", 0.0f);
+        rig.load (0, test::impulse (2, 48000));
+        rig.set ("Compressor Enable", 1.0f);
+        rig.setText ("Compressor Threshold", "-30");
+        rig.setText ("Compressor Ratio", "20");
+        rig.set ("Compressor Release", 1.0f);
+        interruptAfterNoise (rig, interrupt);
+
+        // 10 dB below the threshold, a tone passes with the make-up gain alone: 1 + 14 x 0.3 x 0.3.
+        const auto output = rig.process (test::sine (2, 4800, 1000.0, rig.sampleRate, 0.01f));
+        EXPECT_NEAR (output.getMagnitude (0, 2400, 2400), 0.01f * 2.26f, 0.001f) << what;
+    }
+}
+
+TEST (Effects, TheChorusAndThePhaserComeBackWithoutWhatTheyHeardBefore)
+{
+    for (const auto& [what, interrupt] : interruptions)
+    {
+        test::Rig rig;
+        rig.set ("Dry", 0.0f);
+        rig.load (0, test::impulse (2, 48000));
+        rig.set ("Chorus Enable", 1.0f);
+        rig.set ("Phaser Enable", 1.0f);
+        interruptAfterNoise (rig, interrupt);
+        EXPECT_EQ (rig.process (test::silence (2, 4800)).getMagnitude (0, 4800), 0.0f) << what;
     }
 }
 

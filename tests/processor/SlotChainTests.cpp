@@ -174,6 +174,21 @@ TEST (SlotChain, AFilterThatIsSwitchedOnAgainDoesNotRingWithWhatItLastHeard)
         EXPECT_EQ (rig.process (test::silence (2, 2400)).getMagnitude (0, 2400), 0.0f) << name;
         rig.set (name, 0.0f);
     }
+
+    // While it works on the response, the filter hears none of the signal either.
+    rig.set ("Filter Enable IR1", 1.0f);
+
+    for (const auto* mode : { "Pre IR", "Post IR" })
+    {
+        for (const auto* text : { mode, "IR" })
+        {
+            rig.setText ("Filter Mode IR1", text);
+            rig.process (test::noise (2, 2400, 1));
+        }
+
+        rig.setText ("Filter Mode IR1", mode);
+        EXPECT_EQ (rig.process (test::silence (2, 2400)).getMagnitude (0, 2400), 0.0f) << mode;
+    }
 }
 
 TEST (SlotChain, OnlyTheWetSignalIsDelayedScaledAndBalanced)

@@ -37,8 +37,11 @@ void EffectChain::reset() noexcept
 
 void EffectChain::process (StereoBlock block) noexcept
 {
+    // Switched on again, the compressor starts from silence, and not with the gain reduction of what it last heard.
     if (parameters.compressor.enable->get())
         compress (block);
+    else
+        compressor.reset();
 
     chorus.process (block);
     phaser.process (block);

@@ -11,6 +11,9 @@ namespace
 constexpr float lowestAudibleHz = 20.0f;
 constexpr float highestAudibleHz = 20000.0f;
 
+/** Of the sample rate. Closer to half of it, the poles of a band come so near the unit circle that a glide rings. */
+constexpr float highestShareOfRate = 0.49f;
+
 /** How many samples the bands plan ahead of the signal. */
 constexpr size_t stretchLength = 32;
 } // namespace
@@ -211,7 +214,7 @@ void EqSection::prepare (double newSampleRate) noexcept
 void EqSection::setTargets (float hertz, float q, float gainDb) noexcept
 {
     const auto lowest = type == Type::highPass ? 1.0f : lowestAudibleHz;
-    const auto highest = std::min (highestAudibleHz, (float) (sampleRate - 1.0) * 0.5f);
+    const auto highest = std::min (highestAudibleHz, highestShareOfRate * (float) sampleRate);
 
     frequency.setTarget (std::min (std::max (hertz, lowest), highest));
     quality.setTarget (std::clamp (q, 0.1f, 10.0f));

@@ -22,7 +22,7 @@ public:
 
     void setFrequency (float hertz, bool snap)
     {
-        frequency.setTarget (std::clamp (hertz, 20.0f, std::min (20000.0f, (float) (sampleRate - 1.0) * 0.5f)));
+        frequency.setTarget (std::clamp (hertz, 20.0f, std::min (20000.0f, 0.49f * (float) sampleRate)));
 
         if (snap)
             frequency.snapToTarget();
@@ -164,4 +164,41 @@ TEST (EqSection, BandsInSeriesSoundExactlyAsEachInTurnWhileTheyGlideSettleAndLea
     }
 
     EXPECT_EQ (test::residualDecibels (input, expected), -std::numeric_limits<double>::infinity());
+}
+
+TEST (EqSection, AHighOrLowPassSweptToTheTopOfTheRangeStaysInBoundsAtEveryRate)
+{
+    using enum EqSection::Type;
+
+    // Near half the sample rate the poles of either type come close to the unit circle, where a glide rings.
+    for (const auto type : { highPass, lowPass })
+    {
+        for (const auto rate : { 22050.0, 32000.0, 44100.0 })
+        {
+            SCOPED_TRACE (testing::Message() << (type == highPass ? "high-pass" : "low-pass") << " at " << rate);
+
+            EqSection section (type);
+            section.prepare (rate);
+
+            // An LFO of 3 Hz over the whole range, retargeted every 8 samples as the slot does.
+            const auto sweep = [&] (int sample)
+            {
+                const auto x =
+                    0.5f + 0.5f * (float) std::sin (juce::MathConstants<double>::twoPi * 3.0 * sample / rate);
+                return 20.0f + 19980.0f * juce::square (x * x);
+            };
+
+            auto audio = test::noise (2, (int) rate * 2, 1, 0.1f);
+
+            for (int start = 0; start + 8 <= audio.getNumSamples(); start += 8)
+            {
+                section.setTargets (sweep (start), 0.71f, 0.0f);
+                section.process ({ std::span (audio.getWritePointer (0) + start, 8),
+                                   std::span (audio.getWritePointer (1) + start, 8) });
+            }
+
+            // A flat Q does not raise any frequency, so only a glide's transients could take it past the input.
+            EXPECT_LT (audio.getMagnitude (0, audio.getNumSamples()), 0.25f);
+        }
+    }
 }
