@@ -37,7 +37,8 @@ Attributes readAttributes (const juce::XmlElement& element)
 
 bool isStateTree (const juce::XmlElement& root)
 {
-    return root.getTagName() == rootTag || root.getTagName() == firstGenerationRootTag;
+    return (root.getTagName() == rootTag || root.getTagName() == firstGenerationRootTag)
+           && root.getChildByName (stateTag) != nullptr;
 }
 
 juce::XmlElement createTree (juce::XmlElement state, const Attributes& attributes)

@@ -51,7 +51,9 @@ struct Attributes
 /** Reads the four attributes of an ATTRIBUTES element; a missing one is empty. */
 Attributes readAttributes (const juce::XmlElement& element);
 
-/** True for the root of this product's tree, or of its first generation's. */
+/** True for the root of this product's tree, or of its first generation's, that holds a STATE: nothing of one
+    without it is taken.
+*/
 bool isStateTree (const juce::XmlElement& root);
 
 /** Puts a tree together from a STATE element, which it stamps with this version, and the preset's description. */

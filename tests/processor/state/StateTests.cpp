@@ -167,8 +167,12 @@ TEST (HostState, WhatIsNotAStateChangesNothing)
         return bytes;
     };
 
-    std::vector cases { withHeaderWord (0, 0x21324357), withHeaderWord (4, 0), withHeaderWord (4, 0x80000000),
+    std::vector cases { withHeaderWord (0, 0x21324357),
+                        withHeaderWord (4, 0),
+                        withHeaderWord (4, 0x80000000),
                         toStateBytes (R"(<Other Preset="x"><STATE Version="1"/><ATTRIBUTES/></Other>)"),
+                        toStateBytes (
+                            R"(<Vyrmoth2_SETTINGS Preset="x" Bank="y"><ATTRIBUTES Tags="t"/></Vyrmoth2_SETTINGS>)"),
                         toStateBytes (juce::String::repeatedString ("<Vyrmoth2_SETTINGS>", 200'000)) };
 
     for (size_t size = 0; size < sound.getSize() - 1; size += 1 + size / 4)
