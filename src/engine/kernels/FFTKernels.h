@@ -31,7 +31,7 @@ public:
         const auto skipped = loadsInFirstPass (numRows, plan.firstHalfOnly) ? 1 : 0;
         const auto depthFirstPass = findDepthFirstPass (numRows);
         const auto intoWork = [work = plan.work] (size_t point, const Complex& value)
-        { value.store (work, inWork (point)); };
+        { value.store (work, getWorkIndex (point)); };
 
         for (auto sweep = firstSweep + skipped; sweep < endSweep + skipped; ++sweep)
         {
@@ -46,12 +46,12 @@ public:
                 for (size_t point = 0; point < plan.size; point += lanes)
                 {
                     if (2 * (point + lanes) <= numSamples)
-                        Complex::loadInterleaved (samples + 2 * point).store (plan.work, inWork (point));
+                        Complex::loadInterleaved (samples + 2 * point).store (plan.work, getWorkIndex (point));
                     else if (2 * point >= numSamples)
-                        Complex {}.store (plan.work, inWork (point));
+                        Complex {}.store (plan.work, getWorkIndex (point));
                     else
                         Complex::loadInterleaved (padded (samples, 2 * point, numSamples).samples)
-                            .store (plan.work, inWork (point));
+                            .store (plan.work, getWorkIndex (point));
                 }
             }
             else if (sweep <= numPasses + 1 && sweep > depthFirstPass && depthFirstPass > 0)
@@ -81,7 +81,7 @@ public:
         const auto numPasses = countColumnPasses (plan.size / lanes);
         const auto depthFirstPass = findDepthFirstPass (plan.size / lanes);
         const auto intoWork = [work = plan.work] (size_t point, const Complex& value)
-        { value.store (work, inWork (point)); };
+        { value.store (work, getWorkIndex (point)); };
         const auto intoSamples = [samples] (size_t point, const Complex& value)
         { value.withPartsSwapped().storeInterleaved (samples + 2 * point); };
 
@@ -117,9 +117,6 @@ public:
 private:
     using Complex = ComplexVector<double, lanes>;
 
-    /** Where a point lies in the work area, which has gaps; see workGap. */
-    static constexpr size_t inWork (size_t point) noexcept { return point + point / workStretch * workGap; }
-
     static constexpr auto unitRows = getUnitRows (lanes);
     static constexpr auto halfUnit = unitRows / 2;
     static constexpr auto unitBins = unitRows * lanes;
@@ -153,10 +150,11 @@ private:
 
                 if constexpr (adjoint)
                 {
-                    x[0] = Complex::load (plan.work, inWork (point));
+                    x[0] = Complex::load (plan.work, getWorkIndex (point));
 
                     for (size_t i = 1; i < 4; ++i)
-                        x[i] = Complex::load (plan.work, inWork (point + reverseBits<4> (i) * quarter)) * twiddle (i);
+                        x[i] = Complex::load (plan.work, getWorkIndex (point + reverseBits<4> (i) * quarter))
+                               * twiddle (i);
 
                     dft<4> (x);
 
@@ -166,7 +164,7 @@ private:
                 else
                 {
                     for (size_t i = 0; i < 4; ++i)
-                        x[i] = Complex::load (plan.work, inWork (point + i * quarter));
+                        x[i] = Complex::load (plan.work, getWorkIndex (point + i * quarter));
 
                     dft<4> (x);
                     sink (point, x[0]);
@@ -213,8 +211,8 @@ private:
             for (size_t i = 0; i < groupRows; ++i)
             {
                 const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
-                x[i] = adjoint ? twiddled (point, Complex::load (plan.work, inWork (point)))
-                               : Complex::load (plan.work, inWork ((firstRow + i) * lanes));
+                x[i] = adjoint ? twiddled (point, Complex::load (plan.work, getWorkIndex (point)))
+                               : Complex::load (plan.work, getWorkIndex ((firstRow + i) * lanes));
             }
 
             dft<groupRows> (x);
@@ -412,7 +410,7 @@ private:
 
             for (size_t i = 0; i < lanes; ++i)
                 square[i] = Complex::load (
-                    plan.work, inWork (plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes));
+                    plan.work, getWorkIndex (plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes));
 
             Complex::transpose (square);
             dft<lanes> (square);
@@ -437,7 +435,7 @@ private:
 
             for (size_t i = 0; i < lanes; ++i)
                 square[i].store (plan.work,
-                                 inWork (plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes));
+                                 getWorkIndex (plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes));
         }
     }
 
@@ -473,12 +471,13 @@ private:
             const auto turned = b.timesMinusI();
             const auto row = point / lanes;
 
-            (a + b).store (plan.work, inWork (point));
-            ((a - b) * Complex::broadcast (plan.columnTwiddles, 2 * row)).store (plan.work, inWork (point + quarter));
+            (a + b).store (plan.work, getWorkIndex (point));
+            ((a - b) * Complex::broadcast (plan.columnTwiddles, 2 * row))
+                .store (plan.work, getWorkIndex (point + quarter));
             ((a + turned) * Complex::broadcast (plan.columnTwiddles, row))
-                .store (plan.work, inWork (point + 2 * quarter));
+                .store (plan.work, getWorkIndex (point + 2 * quarter));
             ((a - turned) * Complex::broadcast (plan.columnTwiddles, 3 * row))
-                .store (plan.work, inWork (point + 3 * quarter));
+                .store (plan.work, getWorkIndex (point + 3 * quarter));
         }
     }
 

@@ -47,9 +47,16 @@ struct FFTPlan
 */
 constexpr size_t workStretch = 512, workGap = 8;
 
+/** Where a point lies in the work area. */
+constexpr size_t getWorkIndex (size_t point) noexcept
+{
+    return point + point / workStretch * workGap;
+}
+
+/** The work area of a transform of this many points, and one more. */
 constexpr size_t getWorkSize (size_t numPoints) noexcept
 {
-    return numPoints + 1 + numPoints / workStretch * workGap;
+    return getWorkIndex (numPoints) + 1;
 }
 
 /*  The spectrum's order.
