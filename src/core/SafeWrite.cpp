@@ -59,11 +59,13 @@ bool isWritable (const juce::String& text)
 /** What the user pasted may hold control characters, and a file name may too. */
 void makeWritable (juce::XmlElement& element)
 {
-    if (element.isTextElement())
+    if (element.isTextElement() && ! isWritable (element.getText()))
         element.setText (asWrittenInXml (element.getText()));
 
+    // Setting an attribute looks it up by name, so only those that change are set.
     for (int index = 0; index < element.getNumAttributes(); ++index)
-        element.setAttribute (element.getAttributeName (index), asWrittenInXml (element.getAttributeValue (index)));
+        if (const auto& value = element.getAttributeValue (index); ! isWritable (value))
+            element.setAttribute (element.getAttributeName (index), asWrittenInXml (value));
 
     for (auto* child : element.getChildIterator())
         makeWritable (*child);

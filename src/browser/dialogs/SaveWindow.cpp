@@ -191,7 +191,7 @@ void SaveWindow::savePreset()
 
 void SaveWindow::commitSave (const juce::File& file, const String& bank)
 {
-    // As the file will hold them, so that the processor's state can be written too.
+    // As the file will hold them, so that the instance keeps what the preset says.
     const presetFormat::Attributes attributes { .category = categoryBox.getText(),
                                                 .tags = safewrite::asWrittenInXml (tagsField.getText()),
                                                 .rating = processor.presetRating.load(),
