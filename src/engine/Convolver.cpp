@@ -10,39 +10,28 @@ namespace vortan
 {
 namespace
 {
-/** The thread looks again at this share of the interval between blocks while one is late. */
-constexpr auto looksPerInterval = 16;
-
-/** It first looks this many steps before the next block is due: a little early, so that it is not late. */
-constexpr auto stepsEarly = 2;
-
-/** After so many looks in vain it sleeps until it is woken, as while the input is silent. */
-constexpr auto looksBeforeSleeping = 3 * looksPerInterval;
+/** The thread looks for a block this share of the interval after it is due, so that a block a little late is not
+    missed.
+*/
+constexpr auto lookLateness = 16;
 } // namespace
 
-void Convolver::Pace::found (Clock::time_point now) noexcept
+void Convolver::Pace::handedOver (Clock::time_point time) noexcept
 {
-    if (lastFound != Clock::time_point {})
-    {
-        const auto measured = now - lastFound;
-        const auto isSteady = measured > interval / 2 && measured < 2 * interval;
+    const auto measured = time - last;
+    isSteady = last != Clock::time_point {} && measured > interval / 2 && measured < 2 * interval;
 
-        // Averaged while the pace holds, since each was found up to a step late; taken as it is when it changes.
-        interval = isSteady ? (3 * interval + measured) / 4 : measured;
-    }
-
-    lastFound = now;
-    looksMissed = 0;
+    // Averaged while the pace holds, as hosts deliver their blocks with some jitter; taken as it is when it changes.
+    interval = isSteady ? (3 * interval + measured) / 4 : measured;
+    last = time;
 }
 
-std::optional<std::chrono::microseconds> Convolver::Pace::nextLook (Clock::time_point now) noexcept
+std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::getNextLook() const noexcept
 {
-    if (interval == Clock::duration {} || looksMissed++ >= looksBeforeSleeping)
+    if (! isSteady)
         return std::nullopt;
 
-    const auto step = interval / looksPerInterval;
-    const auto firstLook = lastFound + interval - stepsEarly * step;
-    return std::chrono::ceil<std::chrono::microseconds> (std::max (firstLook - now, step));
+    return last + interval + interval / lookLateness;
 }
 
 //==============================================================================
@@ -66,6 +55,7 @@ void Convolver::startBackgroundProcessing() noexcept
     }
 
     isComputing = true;
+    handedOverAt.store (Pace::Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
     workPosted = true;
 
     // Either this sees that the thread sleeps until woken, or the thread sees the work before it goes to sleep.
@@ -79,7 +69,7 @@ void Convolver::waitForBackgroundProcessing() noexcept
         return;
 
     if (workPosted)
-        wake(); // It has not looked yet, and the blocks come faster than it thinks.
+        wake(); // It has not looked yet: the blocks come faster than it thinks.
 
     backgroundDone.wait();
 }
@@ -90,18 +80,23 @@ void Convolver::run()
     prctl (PR_SET_TIMERSLACK, 1UL); // A look that comes later than asked for may come too late.
 #endif
     Pace pace;
+    auto hasLooked = true;
 
     while (! threadShouldExit())
     {
         if (workPosted.exchange (false))
         {
-            pace.found (Pace::Clock::now());
+            pace.handedOver (
+                Pace::Clock::time_point (Pace::Clock::duration (handedOverAt.load (std::memory_order_relaxed))));
+            hasLooked = false;
             doBackgroundProcessing();
             backgroundDone.signal();
         }
-        else if (const auto sleep = pace.nextLook (Pace::Clock::now()))
+        else if (const auto look = pace.getNextLook(); look && ! std::exchange (hasLooked, true))
         {
-            sleepUntilWoken (*sleep);
+            if (const auto sleep = std::chrono::ceil<std::chrono::microseconds> (*look - Pace::Clock::now());
+                sleep.count() > 0)
+                sleepUntilWoken (sleep);
         }
         else
         {

@@ -8,7 +8,8 @@ namespace vortan
 /** A DoubleConvolver that computes its tail, or the stage in its place, on a thread of its own. process() only waits
     for that thread when it has taken longer than a whole block of that stage lasts, as it will in an offline render.
     Handing it work takes no lock, and while the blocks come at an even pace no system call either: the thread learns
-    when the next block is due, and looks for it then.
+    from the times of the hand-overs when the next is due, and looks once, just after. It is woken when it has not
+    learnt the pace yet, or when the block came later than that look.
 */
 class Convolver final : public DoubleConvolver, private platform::WakeableThread
 {
@@ -23,24 +24,25 @@ private:
     void waitForBackgroundProcessing() noexcept override;
     void run() override;
 
-    /** When the thread should next look for work, from the times at which it has found it. */
+    /** When the thread should look for work, from the times at which it was handed over. */
     class Pace
     {
     public:
         using Clock = std::chrono::steady_clock;
 
-        void found (Clock::time_point now) noexcept;
+        void handedOver (Clock::time_point) noexcept;
 
-        /** How long to sleep before looking again, or nothing to sleep until woken. */
-        std::optional<std::chrono::microseconds> nextLook (Clock::time_point now) noexcept;
+        /** Just after the next block is due, or nothing while the pace is not steady. */
+        std::optional<Clock::time_point> getNextLook() const noexcept;
 
     private:
-        Clock::time_point lastFound {};
+        Clock::time_point last {};
         Clock::duration interval {};
-        int looksMissed = 0;
+        bool isSteady = false;
     };
 
     std::atomic<bool> workPosted { false }, isSleepingUntilWoken { false };
+    std::atomic<Pace::Clock::rep> handedOverAt { 0 }; ///< When workPosted was last set, in the clock's ticks.
     platform::WakeEvent backgroundDone;
     bool hasThread = false;
     bool isComputing = false;

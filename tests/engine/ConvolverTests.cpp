@@ -144,8 +144,8 @@ TEST (Convolver, StaysExactWhetherItsThreadFindsTheTailOnTimeLateOrAsleep)
     Convolver convolver (callLength, 512, test::channelOf (ir, 0));
     std::vector<float> output (input.getNumSamples(), 1.0f);
 
-    // Steady calls, which its thread learns to expect; a pause long enough for it to stop looking; calls that come
-    // faster than it expects.
+    // Steady calls, whose pace its thread learns; a pause, after which it sleeps until woken; calls that come faster
+    // than it expects.
     for (size_t done = 0; done < output.size(); done += callLength)
     {
         const auto pause = done < 20000 ? 20 : done == 20000 ? 200000 : 0;
