@@ -70,6 +70,21 @@ TEST_F (WaveformPanel, OnlyTheAudioFilesOfADropCount)
     EXPECT_FALSE (panel.isInterestedInFileDrag (pathsOf ({ "notes.txt", "a.wav.zip" })));
 }
 
+TEST_F (WaveformPanel, AFolderNamedLikeAnAudioFileIsNoFile)
+{
+    ASSERT_TRUE (test::file ("Takes.wav").createDirectory());
+    const auto folder = pathsOf ({ "Takes.wav" });
+
+    user.dropFiles (panel, { folder[0], pathOf ("a.wav"), pathOf ("b.wav") });
+    ASSERT_TRUE (test::waitUntil ([this] { return numChangeMessages == 1; }));
+    EXPECT_EQ (panel.getDroppedFiles(), (std::array { pathOf ("a.wav"), pathOf ("b.wav") }));
+
+    // Alone, it would have emptied the slot.
+    EXPECT_FALSE (panel.isInterestedInFileDrag (folder));
+    user.dropFiles (panel, folder);
+    EXPECT_EQ (numChangeMessages, 1);
+}
+
 TEST_F (WaveformPanel, LoadSampleStartsBesideTheSlotsFileAndHandsOnOnlyAudio)
 {
     user.click (panel);

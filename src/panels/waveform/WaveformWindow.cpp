@@ -20,8 +20,9 @@ juce::StringArray acceptedAmong (const juce::StringArray& files)
 {
     juce::StringArray accepted;
 
+    // A folder may have a name like a file's, and the slot would take it for a file that has gone missing.
     for (const auto& path : files)
-        if (paths::resolve (path).hasFileExtension (acceptedExtensions))
+        if (const auto file = paths::resolve (path); file.hasFileExtension (acceptedExtensions) && ! file.isDirectory())
             accepted.add (path);
 
     return accepted;
