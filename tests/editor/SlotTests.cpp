@@ -188,6 +188,13 @@ TEST_F (Slots, APhotoDoesNotOutstayItsResponseWhileHidden)
     drop ({ writeResponse ("Plain.wav") });
     click ("Open Photo");
     EXPECT_FALSE (showsPicture());
+
+    // Nor when the first slot's file comes with one for the second.
+    click ("Open Photo");
+    drop ({ withPicture.getFullPathName() });
+    drop ({ writeResponse ("Plain.wav"), writeResponse ("Other.wav") });
+    click ("Open Photo");
+    EXPECT_FALSE (showsPicture());
 }
 
 TEST_F (Slots, TheEqualiserShowsAnLfoWhileItRunsAndItsParametersWheneverItDoesNot)

@@ -143,7 +143,9 @@ void SlotView::loadDroppedFiles()
 {
     const auto& files = waveform.getDroppedFiles();
 
-    if (waveform.twoFilesDropped())
+    const auto twoFiles = waveform.twoFilesDropped();
+
+    if (twoFiles)
     {
         processor.setIRFile (0, files[0]);
         processor.setIRFile (1, files[1]);
@@ -151,10 +153,11 @@ void SlotView::loadDroppedFiles()
     else
     {
         processor.setIRFile (slot, files[0]);
-
-        if (slot == 0)
-            processor.updatePhotoFile();
     }
+
+    // The photo is that of the first slot's file.
+    if (twoFiles || slot == 0)
+        processor.updatePhotoFile();
 
     waveform.clearDroppedFiles();
 }
