@@ -178,6 +178,9 @@ public:
     Guarded<IRGeneratorSnapshot> generatorValues;
     mutable GeneratedFiles generatedFiles; ///< Writing a state marks the files that it names.
 
+    /** Counts the states, presets and snapshots taken over so far: each chooses the files of both slots. */
+    std::atomic<int> statesTakenOver { 0 };
+
 private:
     // The parameters report to these while they are being created.
     std::atomic<bool> pendingParameterUpdate { false };

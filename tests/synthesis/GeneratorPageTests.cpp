@@ -4,6 +4,7 @@
 #include "support/DialogAnswers.h"
 #include "support/Signals.h"
 #include "support/Snapshots.h"
+#include "support/StateBytes.h"
 #include "synthesis/pages/IRGenerator.h"
 
 namespace
@@ -165,5 +166,22 @@ TEST_F (GeneratorPage, TakesALoadedStateWithoutGeneratingOrOverwritingIt)
     EXPECT_TRUE (stored() == loaded);
     EXPECT_NEAR (find<vortan::VortanKnob> ("ER Density").getValue(), 0.25, 0.005);
     EXPECT_EQ (find<juce::TextEditor> ("Seed").getText(), "1234");
+    EXPECT_FALSE (getDefaultResponseFile().exists());
+}
+
+TEST_F (GeneratorPage, AStateTakenOverBeforeARunStartsKeepsItsResponses)
+{
+    const auto projectResponse = test::writeAudio ("project.wav", test::impulse (2, 100), 44100.0);
+    processor.setIRFile (0, projectResponse.getFullPathName());
+    const auto project = test::getState (processor);
+    processor.setIRFile (0, {});
+
+    // The state holds the values that the page shows.
+    click ("GENERATE");
+    test::setState (processor, project);
+    outwaitTimers();
+
+    EXPECT_FALSE (isBusy());
+    EXPECT_EQ (fileInSlot (0), projectResponse);
     EXPECT_FALSE (getDefaultResponseFile().exists());
 }

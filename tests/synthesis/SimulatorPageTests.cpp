@@ -3,7 +3,9 @@
 #include "core/AudioFileReading.h"
 #include "services/BuildSettings.h"
 #include "support/DialogAnswers.h"
+#include "support/Signals.h"
 #include "support/Snapshots.h"
+#include "support/StateBytes.h"
 #include "synthesis/pages/IRSpaceSimulator.h"
 
 namespace
@@ -168,6 +170,36 @@ TEST_F (SimulatorPage, StoppingOrClosingGivesUpTheRenderAndKeepsTheOldFile)
     EXPECT_FALSE (renderer.isRendering());
     EXPECT_EQ (fileInSlot (0), juce::File());
     EXPECT_EQ (getDefaultResponseFile().loadFileAsString(), "old");
+}
+
+TEST_F (SimulatorPage, AStateTakenOverMeanwhileKeepsItsResponses)
+{
+    const auto projectResponse = test::writeAudio ("project.wav", test::impulse (2, 100), 44100.0);
+    processor.setIRFile (0, projectResponse.getFullPathName());
+    const auto project = test::getState (processor);
+
+    const auto takeOverDuring = [&] (const std::function<void()>& startRender)
+    {
+        processor.setIRFile (0, {});
+        startRender();
+        test::setState (processor, project);
+
+        outwaitTimers();
+        ASSERT_TRUE (test::waitUntil ([&] { return ! isBusy(); }));
+        test::deliverMessages();
+        EXPECT_EQ (fileInSlot (0), projectResponse);
+    };
+
+    takeOverDuring ([&] { click ("GENERATE"); });
+
+    click ("AUTO GENERATE");
+    takeOverDuring ([&] { chooseMaterial ("Plywood"); });
+
+    // An edit after the state is rendered, although the delay began before it.
+    chooseMaterial ("Plywood");
+    test::setState (processor, project);
+    chooseMaterial ("Concrete");
+    EXPECT_TRUE (waitForLoad());
 }
 
 TEST_F (SimulatorPage, AutoGenerateRendersEditsEvenDuringARenderButNotALoadedRoom)

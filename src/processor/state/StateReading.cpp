@@ -131,6 +131,7 @@ void Vyrmoth2AudioProcessor::takeOverState (const PreparedState& state)
         setPreview (slot, false);
 
     restoreIRFiles ({ state.responses[0].path, state.responses[1].path }, state.sets (parameters.convolutionMode));
+    ++statesTakenOver;
     adoptRestoredParameters();
 }
 

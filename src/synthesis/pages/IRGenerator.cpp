@@ -8,7 +8,8 @@ constexpr int refreshPeriodMs = 66;
 constexpr int startDelayMs = 500;
 } // namespace
 
-IRGenerator::IRGenerator (Vyrmoth2AudioProcessor& owner) : SynthesisPage (owner, "IMPULSE RESPONSE GENERATOR")
+IRGenerator::IRGenerator (Vyrmoth2AudioProcessor& owner)
+    : SynthesisPage (owner, "IMPULSE RESPONSE GENERATOR"), statesSeen (owner.statesTakenOver.load())
 {
     applyParameterSnapshot (processor.generatorValues.load());
 
@@ -50,8 +51,14 @@ void IRGenerator::timerCallback (int timerId)
 
 void IRGenerator::followStoredValues()
 {
-    if (const auto stored = processor.generatorValues.load(); stored != values)
+    // A state may bring the values that the page has already, and still choose other files for the slots.
+    const auto states = processor.statesTakenOver.load();
+
+    if (const auto stored = processor.generatorValues.load(); stored != values || states != statesSeen)
+    {
+        statesSeen = states;
         applyParameterSnapshot (stored);
+    }
 }
 
 void IRGenerator::applyParameterSnapshot (const IRGeneratorSnapshot& newValues)

@@ -37,6 +37,7 @@ private:
     void startScheduledRun (TimerId);
     void showActivity();
 
+    int statesSeen;             ///< The processor's count of states taken over, when the page last followed one.
     IRGeneratorSnapshot values; ///< What the controls show.
     GeneratorControls controls;
     IRGeneratorThread thread;

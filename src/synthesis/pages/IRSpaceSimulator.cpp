@@ -46,7 +46,8 @@ void IRSpaceSimulator::timerCallback (int timerId)
     {
         stopTimer (autoStartTimer);
 
-        if (exportColumn.getOptions().autoGenerate)
+        // A state taken over since the edit has brought its own room and responses.
+        if (exportColumn.getOptions().autoGenerate && statesAtEdit == processor.statesTakenOver)
             startSimulation();
     }
 
@@ -55,8 +56,13 @@ void IRSpaceSimulator::timerCallback (int timerId)
 
 void IRSpaceSimulator::roomEdited()
 {
+    if (! exportColumn.getOptions().autoGenerate)
+        return;
+
+    statesAtEdit = processor.statesTakenOver;
+
     // Later edits do not put the render off, so that a slow drag is heard as it goes.
-    if (exportColumn.getOptions().autoGenerate && ! isTimerRunning (autoStartTimer))
+    if (! isTimerRunning (autoStartTimer))
         startTimer (autoStartTimer, autoStartDelayMs);
 }
 

@@ -33,6 +33,7 @@ private:
     void showActivity();
 
     BackgroundProcess& renderer;
+    int statesAtEdit = 0; ///< The processor's count of states taken over, at the latest edit.
     SpaceSimulatorMainComponent roomEditor { renderer };
     VendorComponent vendor;
 

@@ -32,7 +32,8 @@ void SynthesisPage::resized()
 
 ResponseHandler SynthesisPage::createResponseHandler()
 {
-    return [this, path = exportColumn.getOutputPath()] (const juce::AudioBuffer<float>& response, double sampleRate)
+    return [this, path = exportColumn.getOutputPath(), statesBefore = processor.statesTakenOver.load()] (
+               const juce::AudioBuffer<float>& response, double sampleRate)
     {
         const StopCheck shouldStop = juce::Thread::currentThreadShouldExit;
         const auto saved = saveResponse (response, sampleRate, path, processor.generatedFiles, shouldStop);
@@ -40,19 +41,20 @@ ResponseHandler SynthesisPage::createResponseHandler()
         if (saved.result.failed() && shouldStop())
             return;
 
-        lastSaved.store (saved);
+        lastRun.store ({ saved, statesBefore });
         triggerAsyncUpdate();
     };
 }
 
 void SynthesisPage::handleAsyncUpdate()
 {
-    const auto [result, file] = lastSaved.load();
+    const auto [saved, statesBefore] = lastRun.load();
 
-    if (result.failed())
-        dialogs.report ("Problem saving Impulse Response", result.getErrorMessage());
-    else if (const auto slot = exportColumn.getOptions().getTargetSlot())
-        loadIntoSlot (*slot, file);
+    if (saved.result.failed())
+        dialogs.report ("Problem saving Impulse Response", saved.result.getErrorMessage());
+    else if (const auto slot = exportColumn.getOptions().getTargetSlot();
+             slot && statesBefore == processor.statesTakenOver)
+        loadIntoSlot (*slot, saved.fileToLoad);
 }
 
 void SynthesisPage::loadIntoSlot (int slot, const juce::File& file)

@@ -22,6 +22,7 @@ protected:
     SynthesisPage (Vyrmoth2AudioProcessor&, const juce::String& title);
 
     /** A handler that saves a response under the path shown now, and then has the page load it or report the failure.
+        A state or preset that is taken over meanwhile has chosen the slots' files, and the response loads into none.
         It gives up when the thread that calls it is stopped, which the derived page must do before it is destroyed.
     */
     ResponseHandler createResponseHandler();
@@ -30,11 +31,17 @@ protected:
     ExportColumn exportColumn;
 
 private:
+    struct FinishedRun
+    {
+        SavedResponse saved;
+        int statesBefore = 0; ///< The processor's count of states taken over when the run started.
+    };
+
     void handleAsyncUpdate() override;
     void loadIntoSlot (int slot, const juce::File&);
 
     vortan::RoundedBox background { vortan::RoundedBox::Style::page };
-    Guarded<SavedResponse> lastSaved;
+    Guarded<FinishedRun> lastRun;
     Dialogs dialogs { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SynthesisPage)
