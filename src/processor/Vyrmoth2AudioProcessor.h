@@ -57,7 +57,8 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
 
     void getStateInformation (juce::MemoryBlock&) override;
-    void setStateInformation (const void* data, int sizeInBytes) override;
+    void setStateInformation (const void* data, int sizeInBytes) override { restoreState (data, sizeInBytes); }
+    bool restoreState (const void* data, int sizeInBytes) override;
 
     //==============================================================================
     // Whole states. Any thread but the audio thread. What is not a state changes nothing.
