@@ -102,6 +102,40 @@ TEST_P (Processing, ASynchronisedLfoFollowsTheHostsTransport)
     }
 }
 
+TEST (Vst2Processing, OutputsThatShareABufferOrHaveNoneGetTheSoundInBlocksOfAnyLength)
+{
+    // Hosts do this with outputs that they do not use, and may still send more than the block size they named.
+    constexpr int namedBlock = 16, length = 20'000;
+    const auto response = writeAudio ("room.wav", decayingNoise (2, 100, 1), hostRate);
+    const auto input = noise (2, length, 2);
+
+    const auto load = [&]
+    {
+        auto plugin = loadPlugin (Format::vst2);
+        loadResponses (*plugin, response);
+        plugin->activate (hostRate, namedBlock);
+        return plugin;
+    };
+
+    const auto reference = load();
+    const std::array expected { play (*reference, input, length), play (*reference, input, length) };
+
+    // The host's one buffer holds the last output that it stands for.
+    for (const auto channel : { 0, 1 })
+    {
+        const auto plugin = load();
+        juce::AudioBuffer<float> memory (1, length);
+
+        for (const auto& sound : expected)
+        {
+            float* const channels[] { memory.getWritePointer (0), channel == 0 ? nullptr : memory.getWritePointer (0) };
+            juce::AudioBuffer<float> output (channels, 2, length);
+            plugin->process (input, output, std::nullopt);
+            EXPECT_TRUE (std::ranges::equal (channelOf (memory, 0), channelOf (sound, channel))) << channel;
+        }
+    }
+}
+
 TEST (ClapProcessing, AnOfflineRenderHearsAStateFromItsFirstSample)
 {
     switchOffAutoGain();
