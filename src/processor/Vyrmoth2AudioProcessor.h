@@ -47,7 +47,10 @@ public:
     ~Vyrmoth2AudioProcessor() override;
 
     void prepareToPlay (double newSampleRate, int maximumBlockSize) override;
-    void releaseResources() override {}
+    /** Silences the blocks until the next preparation. The VST2 client frees its table of channels here, and a host
+        that sends a block all the same would otherwise crash in it.
+    */
+    void releaseResources() override { suspendProcessing (true); }
     void reset() override;
 
     using AudioProcessor::processBlock;

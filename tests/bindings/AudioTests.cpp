@@ -136,6 +136,26 @@ TEST (Vst2Processing, OutputsThatShareABufferOrHaveNoneGetTheSoundInBlocksOfAnyL
     }
 }
 
+TEST_P (Processing, ABlockAfterDeactivationDoesNoHarmAndActivationBringsTheSoundBack)
+{
+    const auto plugin = load();
+    loadResponses (*plugin, writeAudio ("room.wav", decayingNoise (2, 5000, 1), hostRate));
+    const auto input = noise (2, hostBlock, 2);
+
+    plugin->activate (hostRate, hostBlock);
+    play (*plugin, input);
+    plugin->deactivate();
+
+    auto output = noise (2, hostBlock, 4);
+    plugin->process (input, output, std::nullopt);
+    EXPECT_TRUE (isFinite (output));
+
+    plugin->activate (hostRate, hostBlock);
+    const auto sound = play (*plugin, input);
+    EXPECT_FALSE (isIdentical (sound, input));
+    EXPECT_GT (sound.getRMSLevel (1, 0, hostBlock), 0.01f);
+}
+
 TEST (ClapProcessing, AnOfflineRenderHearsAStateFromItsFirstSample)
 {
     switchOffAutoGain();
