@@ -1,5 +1,5 @@
 // This entry point stands in front of the client's own. It hands the client nothing that would harm it: no text that
-// is not UTF-8, no block size beyond what the processor prepares for, and no outputs without buffers of their own. On
+// is not UTF-8, no block size beyond what the processor prepares for, and no channels without buffers of their own. On
 // Linux, where the client hands the message loop to the host for as long as an editor exists, it also steers round two
 // endings that the client gets wrong.
 
@@ -25,34 +25,43 @@ VstIntPtr dispatchToClient (AEffect* effect, int opcode, int index, VstIntPtr va
 
 std::atomic<AEffectProcessProc> clientProcess { nullptr };
 
-/** Hosts give an output that they do not use no buffer, or the buffer of another output. The client then makes buffers
-    of its own, on the audio thread, only twice as long as the block size that the host named, and a longer block
-    overruns them. Such outputs get buffers of ours instead, in parts that these hold; the host's buffer then holds
-    the last output that it stands for, as it would from the client.
+/** Hosts give a channel that they do not use no buffer, or an output the buffer of another output. The client then
+    reads from nowhere, or makes buffers of its own, on the audio thread, only twice as long as the block size that the
+    host named, which a longer block overruns. Such channels get buffers of ours instead, in parts that these hold: an
+    input without one is silent, and the host's buffer holds the last output that it stands for, as it would from the
+    client.
 */
 void processReplacing (AEffect* effect, float** inputs, float** outputs, VstInt32 numFrames)
 {
     constexpr int mostChannels = 2, partLength = 1024;
     const auto numInputs = effect->numInputs, numOutputs = effect->numOutputs;
-    std::array<bool, mostChannels> isOurs {};
 
-    for (int channel = 0; channel < std::min (numOutputs, mostChannels); ++channel)
+    if (numFrames <= 0 || numInputs > mostChannels || numOutputs > mostChannels)
+        return clientProcess.load() (effect, inputs, outputs, numFrames);
+
+    std::array<bool, mostChannels> isSilent {}, isOurs {};
+
+    for (int channel = 0; channel < numInputs; ++channel)
+        isSilent[channel] = inputs[channel] == nullptr;
+
+    for (int channel = 0; channel < numOutputs; ++channel)
         isOurs[channel] = outputs[channel] == nullptr
                           || std::find (outputs, outputs + channel, outputs[channel]) != outputs + channel;
 
-    if (numFrames <= 0 || numInputs > mostChannels || numOutputs > mostChannels
-        || std::ranges::none_of (isOurs, std::identity()))
+    if (std::ranges::none_of (isSilent, std::identity()) && std::ranges::none_of (isOurs, std::identity()))
         return clientProcess.load() (effect, inputs, outputs, numFrames);
 
+    std::array<float, partLength> silence;
     std::array<std::array<float, partLength>, mostChannels> buffers;
     std::array<float*, mostChannels> partInputs {}, partOutputs {};
 
     for (int start = 0; start < numFrames; start += partLength)
     {
         const auto length = std::min (partLength, numFrames - start);
+        silence.fill (0.0f);
 
         for (int channel = 0; channel < numInputs; ++channel)
-            partInputs[channel] = inputs[channel] != nullptr ? inputs[channel] + start : nullptr;
+            partInputs[channel] = isSilent[channel] ? silence.data() : inputs[channel] + start;
 
         for (int channel = 0; channel < numOutputs; ++channel)
             partOutputs[channel] = isOurs[channel] ? buffers[channel].data() : outputs[channel] + start;
