@@ -37,6 +37,9 @@ bool isOrdinaryFile (const juce::File&);
 */
 juce::String decodeSystemText (const char* text, size_t size);
 
+/** False where the framework's web streams would crash: on Linux they need libcurl, which a system may lack. */
+bool canMakeWebRequests();
+
 /** False where no window can be opened. Message thread only. */
 bool hasDisplay();
 

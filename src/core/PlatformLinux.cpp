@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -159,6 +160,29 @@ juce::String decodeSystemText (const char* text, size_t size)
     std::wstring characters (size, L'\0');
     std::transform (text, text + size, characters.begin(), [] (char byte) { return (wchar_t) (uint8_t) byte; });
     return juce::String (characters.c_str());
+}
+
+bool canMakeWebRequests()
+{
+    // The framework loads the first of these that it finds when it makes its first stream, and then uses a null table
+    // of functions if that library lacks one of them.
+    static const auto canLoadCurl = []
+    {
+        constexpr std::array functions { "curl_easy_init",     "curl_easy_setopt",         "curl_easy_cleanup",
+                                         "curl_easy_getinfo",  "curl_multi_add_handle",    "curl_multi_cleanup",
+                                         "curl_multi_fdset",   "curl_multi_info_read",     "curl_multi_init",
+                                         "curl_multi_perform", "curl_multi_remove_handle", "curl_multi_timeout",
+                                         "curl_slist_append",  "curl_slist_free_all",      "curl_version_info" };
+
+        for (const auto* name : { "libcurl.so", "libcurl.so.4", "libcurl.so.3" })
+            if (juce::DynamicLibrary library; library.open (name))
+                return std::ranges::all_of (functions, [&] (const char* function)
+                                            { return library.getFunction (function) != nullptr; });
+
+        return false;
+    }();
+
+    return canLoadCurl;
 }
 
 bool hasDisplay()

@@ -108,6 +108,11 @@ juce::String decodeSystemText (const char* text, size_t size)
     return juce::String (characters.c_str());
 }
 
+bool canMakeWebRequests()
+{
+    return true;
+}
+
 bool hasDisplay()
 {
     return true;

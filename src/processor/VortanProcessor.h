@@ -21,6 +21,11 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
+    /** Takes a state as setStateInformation does, and says whether it did: what is not a state changes nothing, and a
+        host that is told so can tell its user that the project's copy of the plug-in was not restored.
+    */
+    virtual bool restoreState (const void* data, int sizeInBytes) = 0;
+
     /** Mono to mono, mono to stereo, and stereo to stereo. */
     bool isBusesLayoutSupported (const BusesLayout& layout) const override
     {

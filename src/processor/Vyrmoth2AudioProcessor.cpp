@@ -45,6 +45,7 @@ Vyrmoth2AudioProcessor::~Vyrmoth2AudioProcessor()
 void Vyrmoth2AudioProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
 {
     const juce::ScopedLock lock (getCallbackLock());
+    suspendProcessing (false);
 
     sampleRate = newSampleRate > 0.0 ? newSampleRate : defaultSampleRate;
     blockSize = maximumBlockSize > 0 ? std::min (maximumBlockSize, longestPreparedBlock) : defaultBlockSize;

@@ -47,7 +47,10 @@ public:
     ~Vyrmoth2AudioProcessor() override;
 
     void prepareToPlay (double newSampleRate, int maximumBlockSize) override;
-    void releaseResources() override {}
+    /** Silences the blocks until the next preparation. The VST2 client frees its table of channels here, and a host
+        that sends a block all the same would otherwise crash in it.
+    */
+    void releaseResources() override { suspendProcessing (true); }
     void reset() override;
 
     using AudioProcessor::processBlock;
@@ -57,7 +60,8 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
 
     void getStateInformation (juce::MemoryBlock&) override;
-    void setStateInformation (const void* data, int sizeInBytes) override;
+    void setStateInformation (const void* data, int sizeInBytes) override { restoreState (data, sizeInBytes); }
+    bool restoreState (const void* data, int sizeInBytes) override;
 
     //==============================================================================
     // Whole states. Any thread but the audio thread. What is not a state changes nothing.

@@ -88,7 +88,7 @@ PluginNotifications::~PluginNotifications()
 
 void PluginNotifications::fetchOnce()
 {
-    if (hasFetched || server.scrambledEndpoint.isEmpty()
+    if (hasFetched || server.scrambledEndpoint.isEmpty() || ! platform::canMakeWebRequests()
         || ! GlobalSettings().getMakerBool (makerKeys::notifications, true))
         return;
 

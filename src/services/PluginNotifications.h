@@ -35,7 +35,8 @@ public:
     /** Cancels a fetch that is under way. */
     ~PluginNotifications() override;
 
-    /** Starts the fetch, unless it has run before, the build has no endpoint or the user has switched notices off.
+    /** Starts the fetch, unless it has run before, the build has no endpoint, the system cannot make web requests or
+        the user has switched notices off.
         Message thread; the other calls are safe on any.
     */
     void fetchOnce();

@@ -102,6 +102,77 @@ TEST_P (Processing, ASynchronisedLfoFollowsTheHostsTransport)
     }
 }
 
+/** Plug-ins that hold the same response and know the host's block size to be tiny. */
+std::unique_ptr<host::HostedPlugin> loadWithTinyBlocks (const juce::File& response)
+{
+    auto plugin = loadPlugin (Format::vst2);
+    loadResponses (*plugin, response);
+    plugin->activate (hostRate, 16);
+    return plugin;
+}
+
+// Hosts do this with channels that they do not use, and may still send more than the block size they named.
+constexpr int longBlock = 20'000;
+
+TEST (Vst2Processing, OutputsThatShareABufferOrHaveNoneGetTheSoundInBlocksOfAnyLength)
+{
+    const auto response = writeAudio ("room.wav", decayingNoise (2, 100, 1), hostRate);
+    const auto input = noise (2, longBlock, 2);
+
+    const auto reference = loadWithTinyBlocks (response);
+    const std::array expected { play (*reference, input, longBlock), play (*reference, input, longBlock) };
+
+    // The host's one buffer holds the last output that it stands for.
+    for (const auto channel : { 0, 1 })
+    {
+        const auto plugin = loadWithTinyBlocks (response);
+        juce::AudioBuffer<float> memory (1, longBlock);
+
+        for (const auto& sound : expected)
+        {
+            float* const channels[] { memory.getWritePointer (0), channel == 0 ? nullptr : memory.getWritePointer (0) };
+            juce::AudioBuffer<float> output (channels, 2, longBlock);
+            plugin->process (input, output, std::nullopt);
+            EXPECT_TRUE (std::ranges::equal (channelOf (memory, 0), channelOf (sound, channel))) << channel;
+        }
+    }
+}
+
+TEST (Vst2Processing, AnInputWithoutABufferIsSilence)
+{
+    const auto response = writeAudio ("room.wav", decayingNoise (2, 100, 1), hostRate);
+    auto input = noise (2, longBlock, 2);
+    const auto withoutBuffer = loadWithTinyBlocks (response), reference = loadWithTinyBlocks (response);
+
+    float* const channels[] { input.getWritePointer (0), nullptr };
+    const juce::AudioBuffer<float> leftOnly (channels, 2, longBlock);
+    auto output = noise (2, longBlock, 3);
+    withoutBuffer->process (leftOnly, output, std::nullopt);
+
+    input.clear (1, 0, longBlock);
+    EXPECT_TRUE (isIdentical (output, play (*reference, input, longBlock)));
+}
+
+TEST_P (Processing, ABlockAfterDeactivationDoesNoHarmAndActivationBringsTheSoundBack)
+{
+    const auto plugin = load();
+    loadResponses (*plugin, writeAudio ("room.wav", decayingNoise (2, 5000, 1), hostRate));
+    const auto input = noise (2, hostBlock, 2);
+
+    plugin->activate (hostRate, hostBlock);
+    play (*plugin, input);
+    plugin->deactivate();
+
+    auto output = noise (2, hostBlock, 4);
+    plugin->process (input, output, std::nullopt);
+    EXPECT_TRUE (isFinite (output));
+
+    plugin->activate (hostRate, hostBlock);
+    const auto sound = play (*plugin, input);
+    EXPECT_FALSE (isIdentical (sound, input));
+    EXPECT_GT (sound.getRMSLevel (1, 0, hostBlock), 0.01f);
+}
+
 TEST (ClapProcessing, AnOfflineRenderHearsAStateFromItsFirstSample)
 {
     switchOffAutoGain();

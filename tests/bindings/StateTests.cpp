@@ -1,5 +1,6 @@
 #include "bindings/BuiltPlugin.h"
 #include "host/HostedClap.h"
+#include "support/StateBytes.h"
 
 namespace test
 {
@@ -7,6 +8,17 @@ namespace
 {
 using State = InEachFormat;
 RUN_IN_EACH_FORMAT (State);
+
+/** A host's stream over the bytes, which it hands over whole. */
+struct StreamReader
+{
+    explicit StreamReader (const juce::MemoryBlock& bytes) : source (bytes, false) {}
+
+    juce::MemoryInputStream source;
+    const clap_istream stream { &source, [] (const clap_istream* self, void* data, uint64_t size) -> int64_t {
+                                   return static_cast<juce::MemoryInputStream*> (self->ctx)->read (data, (int) size);
+                               } };
+};
 
 /** Moves every parameter from its default but "Snapshot", which is not part of a state. */
 void changeEveryParameter (host::HostedPlugin& plugin)
@@ -99,13 +111,26 @@ TEST (ClapState, ALoadAsksForARescanOnTheMainThreadWhereverItCameFrom)
     EXPECT_TRUE (idleUntil (plugin, [&] { return plugin.numRescans > 0; }));
 }
 
-TEST (ClapState, AStreamThatFailsIsReportedAndChangesNothing)
+TEST (ClapState, AStreamThatFailsOrHoldsNoStateIsReportedAndChangesNothing)
 {
     host::HostedClap plugin (builtFile (Format::clap));
     const auto& extension = plugin.getExtension<clap_plugin_state> (CLAP_EXT_STATE);
 
-    juce::MemoryInputStream defaults (plugin.saveState());
+    const auto defaults = plugin.saveState();
     set (plugin, { { "Wet", "-12" } });
+
+    // A host that is told of the failure can say so, instead of leaving the project as if it had been restored.
+    const auto withoutState = plugin.saveStateXml().getChildByName ("STATE")->toString();
+    const auto truncated = juce::MemoryBlock (defaults.getData(), defaults.getSize() / 2);
+
+    for (const auto& bytes : { juce::MemoryBlock ("not a state", 11), truncated, toStateBytes ("<VYRMOTH2><STATE"),
+                               toStateBytes (withoutState) })
+    {
+        const StreamReader reader (bytes);
+        EXPECT_FALSE (extension.load (plugin.getPlugin(), &reader.stream));
+    }
+
+    juce::MemoryInputStream defaultsStream (defaults, false);
 
     const auto readThenFail = [] (const clap_istream* stream, void* data, uint64_t size) -> int64_t
     {
@@ -113,7 +138,7 @@ TEST (ClapState, AStreamThatFailsIsReportedAndChangesNothing)
         return source.isExhausted() ? -1 : source.read (data, static_cast<int> (size));
     };
 
-    const clap_istream broken { &defaults, readThenFail };
+    const clap_istream broken { &defaultsStream, readThenFail };
     const clap_istream endless { nullptr, [] (auto*, auto*, uint64_t size) { return static_cast<int64_t> (size); } };
     const clap_ostream full { nullptr, [] (auto*, auto*, auto) { return int64_t { 0 }; } };
 

@@ -4,7 +4,12 @@
 #include "services/TextScrambler.h"
 #include "support/Test.h"
 
+#include <cmath>
 #include <thread>
+
+#if JUCE_LINUX
+#include <dlfcn.h>
+#endif
 
 using vortan::PluginNotifications;
 
@@ -247,6 +252,41 @@ TEST (PluginNotifications, AsksNobodyWithoutAnEndpointOrAgainstTheUsersWish)
     switchedOff.fetchOnce();
     EXPECT_FALSE (switchedOff.isFetching());
 }
+
+#if JUCE_LINUX
+TEST (PluginNotifications, AsksNobodyWhereTheWebLibraryCannotBeLoaded)
+{
+    // A system without a usable libcurl, as far as a process started from here can tell: a library of each name that
+    // the framework tries, none of which has the functions.
+    Dl_info someLibrary {};
+    ASSERT_NE (dladdr (reinterpret_cast<void*> (&::cos), &someLibrary), 0);
+    const auto folder = test::file ("libraries");
+    ASSERT_TRUE (folder.createDirectory());
+
+    for (const auto* name : { "libcurl.so", "libcurl.so.4", "libcurl.so.3" })
+        ASSERT_TRUE (juce::File (someLibrary.dli_fname).copyFileTo (folder.getChildFile (name)));
+
+    const auto* const searchPath = std::getenv ("LD_LIBRARY_PATH");
+    const std::string previousSearchPath = searchPath != nullptr ? searchPath : "";
+    setenv ("LD_LIBRARY_PATH", folder.getFullPathName().toRawUTF8(), 1);
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+
+    const auto fetchWithoutTheLibrary = []
+    {
+        HttpServer server (std::nullopt);
+        PluginNotifications notifications ("Feed", server.getAddress (1000));
+        fetch (notifications);
+        std::exit (0);
+    };
+
+    EXPECT_EXIT (fetchWithoutTheLibrary(), testing::ExitedWithCode (0), "");
+
+    if (searchPath != nullptr)
+        setenv ("LD_LIBRARY_PATH", previousSearchPath.c_str(), 1);
+    else
+        unsetenv ("LD_LIBRARY_PATH");
+}
+#endif
 
 TEST (TextScrambler, RevealsWhatTheScriptScrambled)
 {

@@ -27,7 +27,7 @@ struct Instance
     std::unique_ptr<juce::AudioProcessor> processor { createPluginFilter() };
     ClapParameters parameters { *processor, host };
     ClapAudio audio { *processor, parameters };
-    ClapState state { *processor, host, *messageLoop };
+    ClapState state { dynamic_cast<VortanProcessor&> (*processor), host, *messageLoop };
     ClapGui gui { *processor, host, *messageLoop };
 };
 

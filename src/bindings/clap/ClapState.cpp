@@ -56,7 +56,9 @@ bool ClapState::load (const clap_istream* stream)
     if (state.empty())
         return false;
 
-    messageLoop.call ([&] { processor.setStateInformation (state.data(), static_cast<int> (state.size())); });
+    if (! messageLoop.call ([&] { return processor.restoreState (state.data(), static_cast<int> (state.size())); }))
+        return false;
+
     host.request (ClapHostLink::Request::rescanParameters);
     return true;
 }

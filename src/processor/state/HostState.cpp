@@ -37,12 +37,12 @@ void Vyrmoth2AudioProcessor::getStateInformation (juce::MemoryBlock& destination
     copyXmlToBinary (safewrite::asWrittenInXml (root), destination);
 }
 
-void Vyrmoth2AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+bool Vyrmoth2AudioProcessor::restoreState (const void* data, int sizeInBytes)
 {
     const auto root = readBinaryXml (data, sizeInBytes);
 
     if (root == nullptr || ! presetFormat::isStateTree (*root))
-        return;
+        return false;
 
     // A recall that the host has asked for before this state must not land on top of it.
     cancelPendingUpdate();
@@ -52,5 +52,5 @@ void Vyrmoth2AudioProcessor::setStateInformation (const void* data, int sizeInBy
     restorePresetAttributes (*root);
     parameterLocks.store (presetFormat::splitList (root->getStringAttribute (presetFormat::parameterLocks)));
     snapshotText.store (root->getStringAttribute (presetFormat::snapshots));
-    applyState (root.get(), StateSource::instance);
+    return applyState (root.get(), StateSource::instance);
 }
