@@ -1,4 +1,5 @@
 #include "bindings/BuiltPlugin.h"
+#include "bindings/Settling.h"
 #include "bindings/hosting/HostWindow.h"
 #include "bindings/hosting/Process.h"
 #include "host/HostedClap.h"
@@ -14,28 +15,6 @@ namespace
 using Editor = InEachFormat;
 RUN_IN_EACH_FORMAT (Editor);
 
-constexpr host::WindowSize baseSize { 1100, 700 };
-
-/** Whether each quarter of the window shows more than a few flat colours. */
-bool isDrawnAllOver (const host::HostWindow& window)
-{
-    const auto image = window.capture();
-    std::array<std::set<juce::uint32>, 4> colours;
-
-    for (int y = 0; y < image.getHeight(); y += 3)
-        for (int x = 0; x < image.getWidth(); x += 3)
-            colours[static_cast<size_t> (2 * (2 * y / image.getHeight()) + 2 * x / image.getWidth())].insert (
-                image.getPixelAt (x, y).getARGB());
-
-    return std::ranges::all_of (colours, [] (const auto& quarter) { return quarter.size() > 8; });
-}
-
-/** Under Wine, what OpenGL draws never reaches the window's pixels, which are left unchecked there. */
-bool canSeeDrawing (const host::HostWindow& window)
-{
-    return ! (window.editorUsesOpenGL() && host::process::isUnderWine());
-}
-
 bool isSamePicture (const juce::Image& a, const juce::Image& b)
 {
     if (a.getBounds() != b.getBounds())
@@ -47,16 +26,6 @@ bool isSamePicture (const juce::Image& a, const juce::Image& b)
                 return false;
 
     return true;
-}
-
-bool settlesAt (host::HostedPlugin& plugin, const host::HostWindow& window, host::WindowSize size)
-{
-    return idleUntil (plugin,
-                      [&]
-                      {
-                          return window.getSize() == size && window.getEditorSize() == size
-                                 && (! canSeeDrawing (window) || isDrawnAllOver (window));
-                      });
 }
 
 std::string describe (const host::HostWindow& window)

@@ -2,6 +2,7 @@
 // which scripts/check runs this too, watch for the rest. VYRMOTH_STRESS_SEED chooses another run.
 
 #include "bindings/BuiltPlugin.h"
+#include "bindings/Settling.h"
 #include "bindings/hosting/HostWindow.h"
 #include "services/GlobalSettings.h"
 #include "services/UserSettings.h"
@@ -244,6 +245,7 @@ TEST_P (Stress, AnInstanceIsDestroyedDuringARenderOrAnExport)
             plugin->activate (hostRate, hostBlock);
 
             host::HostWindow window (*plugin);
+            ASSERT_TRUE (settlesAt (*plugin, window, baseSize));
 
             // Clicks arrive in order, so the last one tells when the job has started.
             for (const auto position : { job.tab, job.startButton, linkButton })
