@@ -65,12 +65,16 @@ void giveEachTestItsOwnFolder()
 
 juce::File folder()
 {
+    // The child process of a death test hears of no test's start, and makes a folder of its own.
+    if (currentFolder == juce::File())
+        static const ScopedFolder childsFolder;
+
     return currentFolder;
 }
 
 juce::File file (const juce::String& relativePath)
 {
-    const auto result = currentFolder.getChildFile (relativePath);
+    const auto result = folder().getChildFile (relativePath);
     result.getParentDirectory().createDirectory();
     return result;
 }
