@@ -24,11 +24,12 @@ void Convolver::Pace::handedOver (Clock::time_point time) noexcept
     // Averaged while the pace holds, as hosts deliver their blocks with some jitter; taken as it is when it changes.
     interval = isSteady ? (3 * interval + measured) / 4 : measured;
     last = time;
+    hasLooked = false;
 }
 
-std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::getNextLook() const noexcept
+std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::takeLook() noexcept
 {
-    if (! isSteady)
+    if (! isSteady || std::exchange (hasLooked, true))
         return std::nullopt;
 
     return last + interval + interval / lookLateness;
@@ -80,7 +81,6 @@ void Convolver::run()
     prctl (PR_SET_TIMERSLACK, 1UL); // A look that comes later than asked for may come too late.
 #endif
     Pace pace;
-    auto hasLooked = true;
 
     while (! threadShouldExit())
     {
@@ -88,11 +88,10 @@ void Convolver::run()
         {
             pace.handedOver (
                 Pace::Clock::time_point (Pace::Clock::duration (handedOverAt.load (std::memory_order_relaxed))));
-            hasLooked = false;
             doBackgroundProcessing();
             backgroundDone.signal();
         }
-        else if (const auto look = pace.getNextLook(); look && ! std::exchange (hasLooked, true))
+        else if (const auto look = pace.takeLook())
         {
             if (const auto sleep = std::chrono::ceil<std::chrono::microseconds> (*look - Pace::Clock::now());
                 sleep.count() > 0)

@@ -32,13 +32,13 @@ private:
 
         void handedOver (Clock::time_point) noexcept;
 
-        /** Just after the next block is due, or nothing while the pace is not steady. */
-        std::optional<Clock::time_point> getNextLook() const noexcept;
+        /** Just after the next block is due, once for each hand-over, or nothing while the pace is not steady. */
+        std::optional<Clock::time_point> takeLook() noexcept;
 
     private:
         Clock::time_point last {};
         Clock::duration interval {};
-        bool isSteady = false;
+        bool isSteady = false, hasLooked = false;
     };
 
     std::atomic<bool> workPosted { false }, isSleepingUntilWoken { false };
