@@ -58,7 +58,7 @@ void processReplacing (AEffect* effect, float** inputs, float** outputs, VstInt3
     for (int start = 0; start < numFrames; start += partLength)
     {
         const auto length = std::min (partLength, numFrames - start);
-        silence.fill (0.0f);
+        silence.fill (0.0f); // The client hands an input beyond the outputs on as a channel to write in.
 
         for (int channel = 0; channel < numInputs; ++channel)
             partInputs[channel] = isSilent[channel] ? silence.data() : inputs[channel] + start;
