@@ -15,6 +15,7 @@ public:
     void reset (double sampleRate, double rampSeconds = defaultRampSeconds) noexcept
     {
         rampSamples = (int) std::floor (rampSeconds * sampleRate);
+        inverseRampSamples = rampSamples > 0 ? 1.0f / (float) rampSamples : 0.0f;
         snapToTarget();
     }
 
@@ -28,7 +29,7 @@ public:
         countdown = rampSamples;
 
         if (rampSamples > 0)
-            step = (target - current) / (float) rampSamples;
+            step = (target - current) * inverseRampSamples; // A glide that is aimed anew at every sample waits on this.
         else
             current = target;
     }
@@ -63,4 +64,5 @@ private:
     float step = 0.0f;
     int countdown = 0;
     int rampSamples = 441;
+    float inverseRampSamples = 1.0f / 441.0f;
 };

@@ -1,5 +1,7 @@
 #include "engine/IRFilterState.h"
 
+#include "core/VectorMath.h"
+
 #include <algorithm>
 #include <numbers>
 
@@ -132,8 +134,9 @@ void IRFilterState::updateCoefficients() noexcept
 {
     // The rounding of a ramp may carry it past its target, and past half the sample rate the tangent turns negative.
     const auto cutoff = limit (cutoffRamp.getCurrentValue(), lowestCutoff, maxCutoff);
-    const auto designed =
-        designFor (std::tan (cutoff * (float) (std::numbers::pi / sampleRate)), resonanceRamp.getCurrentValue());
+    const auto designed = designFor (
+        vortan::vectorised::ofOne<vortan::vectorised::tangent> (cutoff * (float) (std::numbers::pi / sampleRate)),
+        resonanceRamp.getCurrentValue());
 
     g = designed.g;
     damping = designed.damping;

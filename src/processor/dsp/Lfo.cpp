@@ -1,6 +1,7 @@
 #include "processor/dsp/Lfo.h"
 
 #include "core/Trigonometry.h"
+#include "core/VectorMath.h"
 
 namespace
 {
@@ -74,9 +75,9 @@ void Lfo::render (std::span<float> destination) noexcept
         return;
     }
 
-    // The phases of a stretch first, then their sines, two at a time and none waiting on another, and then the depth.
+    // The phases of a stretch first, then their sines, four at a time and none waiting on another, and then the depth.
     constexpr size_t stretchLength = 64;
-    std::array<double, stretchLength> phases;
+    std::array<double, stretchLength> phases {}; // Whole groups of four are read.
 
     for (size_t start = 0; start < destination.size(); start += stretchLength)
     {
@@ -88,17 +89,27 @@ void Lfo::render (std::span<float> destination) noexcept
             advancePhase();
         }
 
-        size_t i = 0;
-
-        for (; i + 1 < stretch.size(); i += 2)
+        // Each phase is folded into the half-cycle about 0 in double precision, where a float's sine is as exact as
+        // the wave needs.
+        for (size_t i = 0; i < stretch.size(); i += 4)
         {
-            const auto sines = _mm_cvtpd_ps (vortan::sine (_mm_loadu_pd (phases.data() + i)));
-            _mm_store_ss (&stretch[i], sines);
-            _mm_store_ss (&stretch[i + 1], _mm_shuffle_ps (sines, sines, 1));
-        }
+            const auto fold = [] (__m128d angle)
+            {
+                const auto select = [] (__m128d condition, __m128d ifTrue, __m128d ifFalse)
+                { return _mm_or_pd (_mm_and_pd (condition, ifTrue), _mm_andnot_pd (condition, ifFalse)); };
 
-        for (; i < stretch.size(); ++i)
-            stretch[i] = (float) vortan::sine (phases[i]);
+                angle = select (_mm_cmpgt_pd (angle, _mm_set1_pd (1.5 * pi)), _mm_sub_pd (angle, _mm_set1_pd (twoPi)),
+                                angle);
+                return _mm_cvtpd_ps (
+                    select (_mm_cmpgt_pd (angle, _mm_set1_pd (0.5 * pi)), _mm_sub_pd (_mm_set1_pd (pi), angle), angle));
+            };
+
+            const auto angles =
+                _mm_movelh_ps (fold (_mm_loadu_pd (phases.data() + i)), fold (_mm_loadu_pd (phases.data() + i + 2)));
+            alignas (16) std::array<float, 4> sines;
+            _mm_store_ps (sines.data(), vortan::vectorised::sine (angles));
+            std::copy_n (sines.data(), std::min<size_t> (4, stretch.size() - i), stretch.data() + i);
+        }
 
         for (auto& sample : stretch)
             sample *= depthSmoother.getNextValue();

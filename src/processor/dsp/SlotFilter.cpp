@@ -2,6 +2,7 @@
 
 #include "core/Interpolation.h"
 #include "core/StereoLaws.h"
+#include "core/VectorMath.h"
 #include "processor/parameters/Units.h"
 
 #include <numbers>
@@ -75,24 +76,82 @@ SlotFilter::Coefficients SlotFilter::getCoefficientsFor (float hertz, float reso
     return coefficients;
 }
 
-/** The stages' own design, one call of the tangent after another first, and then the divisions, which the calls would
-    otherwise keep waiting.
-*/
+namespace
+{
+/** Runs `work` on each group of four values, the last one filled up with zeros, and gives it where they start. */
+template <typename Work>
+void forEachGroupOfFour (size_t numValues, Work work) noexcept
+{
+    for (size_t start = 0; start < numValues; start += 4)
+        work (start, std::min<size_t> (4, numValues - start));
+}
+
+__m128 loadGroup (std::span<const float> values, size_t start, size_t count) noexcept
+{
+    if (count == 4)
+        return _mm_loadu_ps (values.data() + start);
+
+    alignas (16) std::array<float, 4> group {};
+    std::copy_n (values.data() + start, count, group.data());
+    return _mm_load_ps (group.data());
+}
+
+void storeGroup (__m128 group, std::span<float> values, size_t start, size_t count) noexcept
+{
+    alignas (16) std::array<float, 4> stored;
+    _mm_store_ps (stored.data(), group);
+    std::copy_n (stored.data(), count, values.data() + start);
+}
+
+/** IRFilterState::limit() in each lane. */
+__m128 limit (__m128 value, float minimum, float maximum) noexcept
+{
+    const auto isAbove = _mm_cmpge_ps (value, _mm_set1_ps (minimum));
+    return _mm_or_ps (_mm_and_ps (isAbove, _mm_min_ps (value, _mm_set1_ps (maximum))),
+                      _mm_andnot_ps (isAbove, _mm_set1_ps (minimum)));
+}
+} // namespace
+
+/** The stages' own design, four frames at a time. */
 void SlotFilter::getCoefficientsFor (std::span<const float> hertz, std::span<const float> resonances,
                                      std::span<Coefficients> coefficients) const noexcept
 {
-    // The rounding of a glide may carry it past its target, and past half the sample rate the tangent turns negative.
-    for (size_t i = 0; i < coefficients.size(); ++i)
-        coefficients[i].g = std::tan (limitCutoff (hertz[i]) * radiansPerHertz);
+    forEachGroupOfFour (
+        coefficients.size(),
+        [&] (size_t start, size_t count)
+        {
+            // The rounding of a glide may carry it past its target, and past half the sample rate the tangent
+            // turns negative.
+            const auto limited = limit (loadGroup (hertz, start, count), IRFilterState::lowestCutoff, highestCutoff);
+            auto g = vortan::vectorised::tangent (_mm_mul_ps (limited, _mm_set1_ps (radiansPerHertz)));
 
-    for (size_t i = 0; i < coefficients.size(); ++i)
-        coefficients[i] = IRFilterState::designFor (coefficients[i].g, resonances[i]);
+            // As IRFilterState::designFor() has it.
+            const auto one = _mm_set1_ps (1.0f);
+            auto damping = _mm_mul_ps (_mm_set1_ps (2.0f), _mm_sub_ps (one, loadGroup (resonances, start, count)));
+            auto feedbackScale = _mm_div_ps (one, _mm_add_ps (one, _mm_mul_ps (g, _mm_add_ps (damping, g))));
+            auto gain = _mm_setzero_ps();
+
+            _MM_TRANSPOSE4_PS (g, damping, feedbackScale, gain);
+
+            for (size_t i = 0; const auto frame : { g, damping, feedbackScale, gain })
+            {
+                if (i == count)
+                    break;
+
+                alignas (16) std::array<float, 4> values;
+                _mm_store_ps (values.data(), frame);
+                coefficients[start + i++] = { values[0], values[1], values[2], values[3] };
+            }
+        });
 }
 
+/** The cutoff's curve, whose exponential is that of the modulated cutoffs. */
 float SlotFilter::getCutoff (float offset) const noexcept
 {
-    return vortan::logInterpolate (vortan::clamp01 (normalisedCutoff + offset), units::lowestCutoffHz,
-                                   units::highestCutoffHz);
+    const auto logHertz =
+        vortan::linearInterpolate (vortan::clamp01 (normalisedCutoff + offset), std::log (units::lowestCutoffHz),
+                                   std::log (units::highestCutoffHz));
+    return vortan::vectorised::ofOne<vortan::vectorised::exponential> (logHertz);
 }
 
 float SlotFilter::getResonance (float offset) const noexcept
@@ -235,8 +294,22 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, cons
     const auto resonanceSignal =
         modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset, length);
 
-    for (size_t i = 0; i < cutoffSignal.size(); ++i)
-        cutoffs[i] = limitCutoff (getCutoff (cutoffSignal[i]));
+    // getCutoff() and limitCutoff() for four samples at a time.
+    forEachGroupOfFour (
+        cutoffSignal.size(),
+        [&, logLowest = std::log (units::lowestCutoffHz), logHighest = std::log (units::highestCutoffHz)] (size_t start,
+                                                                                                           size_t count)
+        {
+            const auto proportion = _mm_min_ps (
+                _mm_max_ps (_mm_add_ps (_mm_set1_ps (normalisedCutoff), loadGroup (cutoffSignal, start, count)),
+                            _mm_setzero_ps()),
+                _mm_set1_ps (1.0f));
+            const auto logHertz =
+                _mm_add_ps (_mm_set1_ps (logLowest), _mm_mul_ps (_mm_set1_ps (logHighest - logLowest), proportion));
+            const auto hertz =
+                limit (vortan::vectorised::exponential (logHertz), IRFilterState::lowestCutoff, highestCutoff);
+            storeGroup (hertz, cutoffs, start, count);
+        });
 
     for (size_t i = 0; i < resonanceSignal.size(); ++i)
         resonances[i] = IRFilterState::limit (getResonance (resonanceSignal[i]), 0.0f, 1.0f);

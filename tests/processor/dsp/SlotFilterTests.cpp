@@ -2,6 +2,7 @@
 
 #include "core/Interpolation.h"
 #include "core/StereoLaws.h"
+#include "core/VectorMath.h"
 #include "support/Signals.h"
 #include "support/Test.h"
 
@@ -69,7 +70,10 @@ public:
 private:
     void aim (float cutoffOffset, float resonanceOffset, bool movesCutoff = true, bool movesResonance = true)
     {
-        const auto hertz = vortan::logInterpolate (vortan::clamp01 (normalisedCutoff + cutoffOffset), 20.0f, 20000.0f);
+        using namespace vortan::vectorised;
+        const auto logHertz = vortan::linearInterpolate (vortan::clamp01 (normalisedCutoff + cutoffOffset),
+                                                         std::log (20.0f), std::log (20000.0f));
+        const auto hertz = ofOne<exponential> (logHertz);
         const auto resonance = std::clamp (normalisedResonance * 0.98f + resonanceOffset, 0.0f, 0.98f);
 
         for (auto& stage : stages)

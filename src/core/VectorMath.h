@@ -1,0 +1,132 @@
+#pragma once
+
+#include <emmintrin.h>
+#include <numbers>
+
+/** Functions of four floats at once, in the lanes of a vector, for what works out a coefficient at every sample. Each
+    is within three units in the last place of the exact value, and costs a fraction of the library's function.
+*/
+namespace vortan::vectorised
+{
+namespace detail
+{
+inline __m128 select (__m128 condition, __m128 ifTrue, __m128 ifFalse) noexcept
+{
+    return _mm_or_ps (_mm_and_ps (condition, ifTrue), _mm_andnot_ps (condition, ifFalse));
+}
+
+/** Horner's scheme for a polynomial whose coefficients start with that of the highest power. */
+template <size_t numCoefficients>
+__m128 polynomial (__m128 x, const float (&coefficients)[numCoefficients]) noexcept
+{
+    auto sum = _mm_set1_ps (coefficients[0]);
+
+    for (size_t term = 1; term < numCoefficients; ++term)
+        sum = _mm_add_ps (_mm_mul_ps (sum, x), _mm_set1_ps (coefficients[term]));
+
+    return sum;
+}
+
+/** The series first + first x s (c0 s^n + ... + cn) for the terms of an odd or even function, where first is the
+    lowest term and s the square of its variable: the lowest term is added last, so that it is rounded only once.
+*/
+template <size_t numCoefficients>
+__m128 addHigherTerms (__m128 first, __m128 square, const float (&coefficients)[numCoefficients]) noexcept
+{
+    return _mm_add_ps (first, _mm_mul_ps (_mm_mul_ps (first, square), polynomial (square, coefficients)));
+}
+
+/** 1 / n! */
+constexpr float inverseFactorial (int n) noexcept
+{
+    double factorial = 1.0;
+
+    for (int i = 2; i <= n; ++i)
+        factorial *= i;
+
+    return (float) (1.0 / factorial);
+}
+
+constexpr float signedInverseFactorial (int n) noexcept
+{
+    return ((n / 2) % 2 == 0 ? 1.0f : -1.0f) * inverseFactorial (n);
+}
+} // namespace detail
+
+/** e to the power of x, for x from -87 to 88. */
+inline __m128 exponential (__m128 x) noexcept
+{
+    using namespace detail;
+
+    // x = n ln 2 + r with |r| <= ln 2 / 2, where ln 2 is split so that n times its first part is exact.
+    constexpr float ln2High = 355.0f / 512.0f;
+    constexpr auto ln2Low = (float) (std::numbers::ln2 - 355.0 / 512.0);
+
+    x = _mm_min_ps (_mm_max_ps (x, _mm_set1_ps (-87.0f)), _mm_set1_ps (88.0f));
+
+    const auto n = _mm_cvtps_epi32 (_mm_mul_ps (x, _mm_set1_ps ((float) std::numbers::log2e)));
+    const auto whole = _mm_cvtepi32_ps (n);
+    const auto r = _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (whole, _mm_set1_ps (ln2High))),
+                               _mm_mul_ps (whole, _mm_set1_ps (ln2Low)));
+
+    // Taylor's series to the 7th power, whose next term is below 1e-8 of the sum.
+    static constexpr float series[] { inverseFactorial (7),
+                                      inverseFactorial (6),
+                                      inverseFactorial (5),
+                                      inverseFactorial (4),
+                                      inverseFactorial (3),
+                                      inverseFactorial (2),
+                                      1.0f,
+                                      1.0f };
+
+    const auto powerOfTwo = _mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (n, _mm_set1_epi32 (127)), 23));
+    return _mm_mul_ps (polynomial (r, series), powerOfTwo);
+}
+
+/** sin (x) for x from -pi / 2 to pi / 2. */
+inline __m128 sine (__m128 x) noexcept
+{
+    using namespace detail;
+
+    // Taylor's series to the 13th power, whose next term is below 1e-9.
+    static constexpr float series[] { signedInverseFactorial (13), signedInverseFactorial (11),
+                                      signedInverseFactorial (9),  signedInverseFactorial (7),
+                                      signedInverseFactorial (5),  signedInverseFactorial (3) };
+
+    return detail::addHigherTerms (x, _mm_mul_ps (x, x), series);
+}
+
+/** tan (x) for x from 0 to just below pi / 2. */
+inline __m128 tangent (__m128 x) noexcept
+{
+    using namespace detail;
+
+    // Above pi / 4, tan (x) = -1 / tan (x - pi / 2), whose angle is found in two steps: the first is exact.
+    constexpr auto halfPiHigh = (float) (std::numbers::pi / 2);
+    constexpr auto halfPiLow = (float) (std::numbers::pi / 2 - (double) halfPiHigh);
+
+    const auto isUpper = _mm_cmpgt_ps (x, _mm_set1_ps ((float) (std::numbers::pi / 4)));
+    const auto angle =
+        select (isUpper, _mm_sub_ps (_mm_sub_ps (x, _mm_set1_ps (halfPiHigh)), _mm_set1_ps (halfPiLow)), x);
+    const auto square = _mm_mul_ps (angle, angle);
+
+    // Taylor's series within a quarter of pi of 0, whose next terms are below 1e-8 of the sums.
+    static constexpr float sineSeries[] { signedInverseFactorial (9), signedInverseFactorial (7),
+                                          signedInverseFactorial (5), signedInverseFactorial (3) };
+    static constexpr float cosineSeries[] { signedInverseFactorial (10), signedInverseFactorial (8),
+                                            signedInverseFactorial (6), signedInverseFactorial (4),
+                                            signedInverseFactorial (2) };
+
+    const auto sine = addHigherTerms (angle, square, sineSeries);
+    const auto cosine = addHigherTerms (_mm_set1_ps (1.0f), square, cosineSeries);
+    const auto negativeCosine = _mm_xor_ps (cosine, _mm_set1_ps (-0.0f));
+
+    return _mm_div_ps (select (isUpper, negativeCosine, sine), select (isUpper, sine, cosine));
+}
+/** One of the functions above for a single value, so that it agrees to the bit with the same function of four. */
+template <__m128 (*function) (__m128)>
+float ofOne (float x) noexcept
+{
+    return _mm_cvtss_f32 (function (_mm_set_ss (x)));
+}
+} // namespace vortan::vectorised
