@@ -96,6 +96,37 @@ inline __m128 sine (__m128 x) noexcept
     return detail::addHigherTerms (x, _mm_mul_ps (x, x), series);
 }
 
+/** ln (x) for x from the smallest normal float on. */
+inline __m128 logarithm (__m128 x) noexcept
+{
+    using namespace detail;
+
+    // x = m 2^e, with m from the square root of 1/2 to that of 2.
+    const auto bits = _mm_castps_si128 (x);
+    const auto unit = _mm_set1_epi32 (0x3f800000);
+    auto exponent = _mm_sub_epi32 (_mm_srli_epi32 (bits, 23), _mm_set1_epi32 (127));
+    auto mantissa = _mm_castsi128_ps (_mm_or_si128 (_mm_and_si128 (bits, _mm_set1_epi32 (0x007fffff)), unit));
+
+    const auto isHigh = _mm_cmpgt_ps (mantissa, _mm_set1_ps ((float) std::numbers::sqrt2));
+    mantissa = select (isHigh, _mm_mul_ps (mantissa, _mm_set1_ps (0.5f)), mantissa);
+    exponent = _mm_sub_epi32 (exponent, _mm_castps_si128 (isHigh)); // The mask is -1 where true.
+
+    // ln m = 2 artanh (s) with s = (m - 1) / (m + 1), from its series to the 9th power of s, whose next term is below
+    // 1e-8 of the first.
+    const auto one = _mm_set1_ps (1.0f);
+    const auto s = _mm_div_ps (_mm_sub_ps (mantissa, one), _mm_add_ps (mantissa, one));
+    static constexpr float series[] { 1.0f / 9.0f, 1.0f / 7.0f, 1.0f / 5.0f, 1.0f / 3.0f };
+    const auto logMantissa = addHigherTerms (_mm_add_ps (s, s), _mm_mul_ps (s, s), series);
+
+    // e ln 2 with ln 2 split so that e times its first part is exact.
+    constexpr float ln2High = 355.0f / 512.0f;
+    constexpr auto ln2Low = (float) (std::numbers::ln2 - 355.0 / 512.0);
+    const auto e = _mm_cvtepi32_ps (exponent);
+
+    return _mm_add_ps (_mm_mul_ps (e, _mm_set1_ps (ln2High)),
+                       _mm_add_ps (logMantissa, _mm_mul_ps (e, _mm_set1_ps (ln2Low))));
+}
+
 /** tan (x) for x from 0 to just below pi / 2. */
 inline __m128 tangent (__m128 x) noexcept
 {

@@ -17,7 +17,9 @@ TEST (VectorMath, EachFunctionIsWithinThreeUnitsInTheLastPlaceOverItsRange)
         double from, to;
     } cases[] { { exponential, [] (double x) { return std::exp (x); }, -87.0, 88.0 },
                 { tangent, [] (double x) { return std::tan (x); }, 0.0, 0.4999 * pi },
-                { sine, [] (double x) { return std::sin (x); }, -0.5 * pi, 0.5 * pi } };
+                { sine, [] (double x) { return std::sin (x); }, -0.5 * pi, 0.5 * pi },
+                { logarithm, [] (double x) { return std::log (x); }, 0.25, 4.0 },
+                { logarithm, [] (double x) { return std::log (x); }, 1.0e-30, 1.0e30 } };
 
     for (const auto& c : cases)
     {

@@ -5,7 +5,7 @@
 void EffectChain::prepare (double sampleRate, int maximumBlockSize)
 {
     const juce::dsp::ProcessSpec format { sampleRate, (juce::uint32) maximumBlockSize, 2 };
-    compressor.prepare (format);
+    compressor.prepare (sampleRate);
     chorus.prepare (format);
     phaser.prepare (format);
 
@@ -39,7 +39,7 @@ void EffectChain::process (StereoBlock block) noexcept
 {
     // Switched on again, the compressor starts from silence, and not with the gain reduction of what it last heard.
     if (parameters.compressor.enable->get())
-        compress (block);
+        compressor.process (block, makeUpGain);
     else
         compressor.reset();
 
@@ -48,13 +48,4 @@ void EffectChain::process (StereoBlock block) noexcept
 
     if (parameters.waveshaper.enable->get())
         waveshaper.process (block, *parameters.waveshaper.mix);
-}
-
-void EffectChain::compress (StereoBlock block) noexcept
-{
-    for (size_t i = 0; i < block.size(); ++i)
-    {
-        block.left[i] = compressor.processSample (0, block.left[i]) * makeUpGain;
-        block.right[i] = compressor.processSample (1, block.right[i]) * makeUpGain;
-    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processor/dsp/Chorus.h"
+#include "processor/dsp/Compressor.h"
 #include "processor/dsp/ModulationEffect.h"
 #include "processor/dsp/Phaser.h"
 #include "processor/dsp/Waveshaper.h"
@@ -25,10 +26,8 @@ public:
     void process (StereoBlock) noexcept;
 
 private:
-    void compress (StereoBlock) noexcept;
-
     const HostParameters& parameters;
-    juce::dsp::Compressor<float> compressor;
+    Compressor compressor;
     float makeUpGain = 1.0f;
     ModulationEffect<Chorus> chorus;
     ModulationEffect<Phaser> phaser;
