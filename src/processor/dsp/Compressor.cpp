@@ -41,41 +41,63 @@ float Compressor::getRetention (float milliseconds) const noexcept
     return milliseconds < 1.0e-3f ? 0.0f : (float) std::exp (exponentPerMs / milliseconds);
 }
 
+/** The envelopes of a stretch first, whose steps wait on each other, and then the gains, none of which waits on
+    another.
+*/
 void Compressor::process (StereoBlock block, float makeUpGain) noexcept
-{
-    compress (block.left, envelopes[0], makeUpGain);
-    compress (block.right, envelopes[1], makeUpGain);
-}
-
-void Compressor::compress (std::span<float> samples, float& envelope, float makeUpGain) const noexcept
 {
     using namespace vortan::vectorised;
 
     constexpr size_t stretchLength = 64;
-    alignas (16) std::array<float, stretchLength> levels {}, gains; // The levels are read in whole groups of four.
+    const std::array channels { block.left.data(), block.right.data() };
+    alignas (16) std::array<std::array<float, stretchLength>, 2> levels {}; // Read in whole groups of four.
+    alignas (16) std::array<float, stretchLength> gains;
 
-    for (size_t start = 0; start < samples.size(); start += stretchLength)
+    for (size_t start = 0; start < block.size(); start += stretchLength)
     {
-        const auto stretch = samples.subspan (start, std::min (stretchLength, samples.size() - start));
+        const auto length = std::min (stretchLength, block.size() - start);
 
-        for (size_t i = 0; i < stretch.size(); ++i)
+        // Left and right in the lanes of a vector, with the same sums as each alone, and no branch to mispredict.
+        auto envelope = _mm_setr_ps (envelopes[0], envelopes[1], 0.0f, 0.0f);
+        const auto attacks = _mm_set1_ps (attack), releases = _mm_set1_ps (release);
+        const auto magnitude = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
+
+        for (size_t i = 0; i < length; ++i)
         {
-            const auto level = std::abs (stretch[i]);
-            envelope = level + (level > envelope ? attack : release) * (envelope - level);
-            levels[i] = envelope;
+            const auto level = _mm_and_ps (
+                _mm_unpacklo_ps (_mm_load_ss (channels[0] + start + i), _mm_load_ss (channels[1] + start + i)),
+                magnitude);
+            const auto rises = _mm_cmpgt_ps (level, envelope);
+            const auto retention = _mm_or_ps (_mm_and_ps (rises, attacks), _mm_andnot_ps (rises, releases));
+            envelope = _mm_add_ps (level, _mm_mul_ps (retention, _mm_sub_ps (envelope, level)));
+            _mm_store_ss (&levels[0][i], envelope);
+            _mm_store_ss (&levels[1][i], _mm_shuffle_ps (envelope, envelope, 1));
         }
 
-        for (size_t i = 0; i < stretch.size(); i += 4)
-        {
-            const auto level = _mm_load_ps (levels.data() + i);
-            const auto above = _mm_cmpge_ps (level, _mm_set1_ps (threshold));
-            const auto reduction = exponential (
-                _mm_mul_ps (_mm_set1_ps (exponent), logarithm (_mm_mul_ps (level, _mm_set1_ps (thresholdInverse)))));
-            _mm_store_ps (gains.data() + i,
-                          _mm_or_ps (_mm_and_ps (above, reduction), _mm_andnot_ps (above, _mm_set1_ps (1.0f))));
-        }
+        envelopes = { _mm_cvtss_f32 (envelope), _mm_cvtss_f32 (_mm_shuffle_ps (envelope, envelope, 1)) };
 
-        for (size_t i = 0; i < stretch.size(); ++i)
-            stretch[i] = gains[i] * stretch[i] * makeUpGain;
+        for (size_t channel = 0; channel < 2; ++channel)
+        {
+            for (size_t i = 0; i < length; i += 4)
+            {
+                const auto level = _mm_load_ps (levels[channel].data() + i);
+                const auto above = _mm_cmpge_ps (level, _mm_set1_ps (threshold));
+
+                // Most of a quiet passage lies below the threshold.
+                if (_mm_movemask_ps (above) == 0)
+                {
+                    _mm_store_ps (gains.data() + i, _mm_set1_ps (1.0f));
+                    continue;
+                }
+
+                const auto reduction = exponential (_mm_mul_ps (
+                    _mm_set1_ps (exponent), logarithm (_mm_mul_ps (level, _mm_set1_ps (thresholdInverse)))));
+                _mm_store_ps (gains.data() + i,
+                              _mm_or_ps (_mm_and_ps (above, reduction), _mm_andnot_ps (above, _mm_set1_ps (1.0f))));
+            }
+
+            for (size_t i = 0; i < length; ++i)
+                channels[channel][start + i] = gains[i] * channels[channel][start + i] * makeUpGain;
+        }
     }
 }

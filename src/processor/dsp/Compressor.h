@@ -31,8 +31,6 @@ private:
     /** How much of the envelope is kept from one sample to the next, for a time in milliseconds. */
     float getRetention (float milliseconds) const noexcept;
 
-    void compress (std::span<float>, float& envelope, float makeUpGain) const noexcept;
-
     double sampleRate = 44100.0;
     float attackMs = 1.0f, releaseMs = 100.0f;
     float threshold = 1.0f, thresholdInverse = 1.0f, exponent = 0.0f;
