@@ -83,10 +83,30 @@ void Lfo::render (std::span<float> destination) noexcept
     {
         const auto stretch = destination.subspan (start, std::min (stretchLength, destination.size() - start));
 
-        for (size_t i = 0; i < stretch.size(); ++i)
+        if (frequencySmoother.isRamping())
         {
-            phases[i] = phase;
-            advancePhase();
+            for (size_t i = 0; i < stretch.size(); ++i)
+            {
+                phases[i] = phase;
+                advancePhase();
+            }
+        }
+        else
+        {
+            // advancePhase() with the step that the settled rate gives, and the phase in a register.
+            const auto step = frequencySmoother.getTarget() * radiansPerHertz;
+            auto next = phase;
+
+            for (size_t i = 0; i < stretch.size(); ++i)
+            {
+                phases[i] = next;
+                next += step;
+
+                if (next >= twoPi)
+                    next = std::fmod (next, twoPi);
+            }
+
+            phase = next;
         }
 
         // Each phase is folded into the half-cycle about 0 in double precision, where a float's sine is as exact as
@@ -106,13 +126,30 @@ void Lfo::render (std::span<float> destination) noexcept
 
             const auto angles =
                 _mm_movelh_ps (fold (_mm_loadu_pd (phases.data() + i)), fold (_mm_loadu_pd (phases.data() + i + 2)));
-            alignas (16) std::array<float, 4> sines;
-            _mm_store_ps (sines.data(), vortan::vectorised::sine (angles));
-            std::copy_n (sines.data(), std::min<size_t> (4, stretch.size() - i), stretch.data() + i);
+            const auto sines = vortan::vectorised::sine (angles);
+
+            if (i + 4 <= stretch.size())
+            {
+                _mm_storeu_ps (stretch.data() + i, sines);
+            }
+            else
+            {
+                alignas (16) std::array<float, 4> last;
+                _mm_store_ps (last.data(), sines);
+                std::copy_n (last.data(), stretch.size() - i, stretch.data() + i);
+            }
         }
 
-        for (auto& sample : stretch)
-            sample *= depthSmoother.getNextValue();
+        if (depthSmoother.isRamping())
+        {
+            for (auto& sample : stretch)
+                sample *= depthSmoother.getNextValue();
+        }
+        else
+        {
+            for (auto& sample : stretch)
+                sample *= depthSmoother.getTarget();
+        }
     }
 }
 
