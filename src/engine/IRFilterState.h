@@ -77,6 +77,7 @@ public:
     void reset() noexcept;
 
     void setType (Mode newType) noexcept { type = newType; }
+    Mode getType() const noexcept { return type; }
 
     /** Glides to a cutoff, which is kept from 1 Hz to 22 kHz, and below half the sample rate. */
     void setCutoff (float hz) noexcept;
@@ -111,6 +112,14 @@ public:
         return filter (sample, state[(size_t) channel], coefficients);
     }
 
+    /** The same for a filter whose type the caller knows to be this one, which saves choosing it at every sample. */
+    template <Mode mode>
+    float processSampleWithAs (const Coefficients& coefficients, float sample, int channel) noexcept
+    {
+        jassert (mode == type);
+        return filterAs<mode> (sample, state[(size_t) channel], coefficients);
+    }
+
     /** Moves the glides on by one sample, as processSample does for channel 0. */
     void advanceRamps() noexcept;
 
@@ -134,6 +143,9 @@ private:
     void updateCoefficients() noexcept;
     float filter (float sample, Integrators&, const Coefficients&) const noexcept;
 
+    template <Mode mode>
+    static float filterAs (float sample, Integrators&, const Coefficients&) noexcept;
+
     Mode type = Mode::lowPass;
     double sampleRate = 0.0;
     float maxCutoff = 0.0f;
@@ -146,7 +158,8 @@ private:
     LinearSmoother cutoffRamp, resonanceRamp, gainRamp;
 };
 
-inline float IRFilterState::filter (float sample, Integrators& integrators, const Coefficients& c) const noexcept
+template <IRFilterState::Mode mode>
+float IRFilterState::filterAs (float sample, Integrators& integrators, const Coefficients& c) noexcept
 {
     const auto high = (sample - (c.damping + c.g) * integrators.first - integrators.second) * c.feedbackScale;
     const auto band = c.g * high + integrators.first;
@@ -155,7 +168,7 @@ inline float IRFilterState::filter (float sample, Integrators& integrators, cons
 
     integrators = { band + c.g * high, low + c.g * band };
 
-    switch (type)
+    switch (mode)
     {
         case Mode::lowPass: return low;
         case Mode::bandPass: return band;
@@ -165,6 +178,23 @@ inline float IRFilterState::filter (float sample, Integrators& integrators, cons
         case Mode::notch: return sample - unityBand;
         case Mode::allPass: return sample - 2.0f * unityBand;
         case Mode::peak: return low - high;
+    }
+
+    return 0.0f;
+}
+
+inline float IRFilterState::filter (float sample, Integrators& integrators, const Coefficients& c) const noexcept
+{
+    switch (type)
+    {
+        case Mode::lowPass: return filterAs<Mode::lowPass> (sample, integrators, c);
+        case Mode::bandPass: return filterAs<Mode::bandPass> (sample, integrators, c);
+        case Mode::highPass: return filterAs<Mode::highPass> (sample, integrators, c);
+        case Mode::unityBandPass: return filterAs<Mode::unityBandPass> (sample, integrators, c);
+        case Mode::bell: return filterAs<Mode::bell> (sample, integrators, c);
+        case Mode::notch: return filterAs<Mode::notch> (sample, integrators, c);
+        case Mode::allPass: return filterAs<Mode::allPass> (sample, integrators, c);
+        case Mode::peak: return filterAs<Mode::peak> (sample, integrators, c);
     }
 
     return 0.0f;

@@ -228,17 +228,38 @@ void SlotFilter::processSettled (StereoBlock block) noexcept
         block, [this] (size_t stage, size_t) -> const Coefficients& { return stages[stage].coefficients; }, nullptr);
 }
 
+/** With the type of the stages, which is the same for both, chosen once for the block rather than at every sample. */
 template <bool crossfades, typename CoefficientsAt>
 void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, const float* shares) noexcept
 {
-    if (fourPoleFilter)
-        runStages<2, crossfades> (block, coefficientsAt, shares);
-    else
-        runStages<1, crossfades> (block, coefficientsAt, shares);
+    using enum IRFilterState::Mode;
+
+    const auto run = [&]<IRFilterState::Mode mode>
+    {
+        if (fourPoleFilter)
+            runStages<2, crossfades, mode> (block, coefficientsAt, shares);
+        else
+            runStages<1, crossfades, mode> (block, coefficientsAt, shares);
+    };
+
+    // The modes that the filter-type choices give.
+    switch (stages.front().filter.getType())
+    {
+        case lowPass: return run.template operator()<lowPass>();
+        case highPass: return run.template operator()<highPass>();
+        case unityBandPass: return run.template operator()<unityBandPass>();
+        case notch: return run.template operator()<notch>();
+        case bandPass:
+        case bell:
+        case allPass:
+        case peak: break;
+    }
+
+    jassertfalse;
 }
 
 /** Both channels through the stages, sample by sample, crossfaded by the shares from the dry signal. */
-template <size_t numStages, bool crossfades, typename CoefficientsAt>
+template <size_t numStages, bool crossfades, IRFilterState::Mode mode, typename CoefficientsAt>
 void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, const float* shares) noexcept
 {
     // Copies, whose state stays in registers where the members' would go through memory at every sample.
@@ -253,8 +274,8 @@ void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, co
         for (size_t stage = 0; stage < numStages; ++stage)
         {
             const auto& coefficients = coefficientsAt (stage, i);
-            const auto left = filters[stage].processSampleWith (coefficients, block.left[i], 0);
-            const auto right = filters[stage].processSampleWith (coefficients, block.right[i], 1);
+            const auto left = filters[stage].template processSampleWithAs<mode> (coefficients, block.left[i], 0);
+            const auto right = filters[stage].template processSampleWithAs<mode> (coefficients, block.right[i], 1);
 
             if constexpr (crossfades)
             {

@@ -84,7 +84,7 @@ private:
     template <bool crossfades, typename CoefficientsAt>
     void runStages (StereoBlock, CoefficientsAt, const float* shares) noexcept;
 
-    template <size_t numStages, bool crossfades, typename CoefficientsAt>
+    template <size_t numStages, bool crossfades, IRFilterState::Mode, typename CoefficientsAt>
     void runStages (StereoBlock, CoefficientsAt, const float* shares) noexcept;
     void processGliding (StereoBlock chunk, LinearSmoother* enable, const Modulation&, size_t offset) noexcept;
     void publishTargets() noexcept;
