@@ -333,19 +333,23 @@ void EqSection::updateCoefficients() noexcept
 */
 EqSection::Coefficients EqSection::designPeak (double hertz, double q, float gainDb) noexcept
 {
-    turnPeakTo (hertz, gainDb);
+    setPeakGain (gainDb);
+    phasor.turnTo (getAngle (hertz));
     return getPeakCoefficients ({ phasor.getSine(), phasor.getCosine(), q, amplitude });
 }
 
-void EqSection::turnPeakTo (double hertz, float gainDb) noexcept
+void EqSection::setPeakGain (float gainDb) noexcept
 {
     if (gainDb != amplitudeDb)
     {
         amplitudeDb = gainDb;
         amplitude = std::max (0.0, std::sqrt (juce::Decibels::decibelsToGain ((double) gainDb)));
     }
+}
 
-    phasor.turnTo ((2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate);
+double EqSection::getAngle (double hertz) const noexcept
+{
+    return (2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate;
 }
 
 EqSection::Coefficients EqSection::getPeakCoefficients (const PeakShape& shape) noexcept
@@ -361,8 +365,9 @@ EqSection::Coefficients EqSection::getPeakCoefficients (const PeakShape& shape) 
              (twoQA - sine) * overSum };
 }
 
-/** A peak's glide in two passes: where its smoothers and its phasor go, one sample after the other, and then the
-    coefficients of every sample, whose divisions need not wait on each other.
+/** A peak's glide in three passes: where its smoothers go, one sample after the other; then its phasor, whose turns
+    are all that waits on the sample before; and then the coefficients of every sample, whose divisions need not wait
+    on each other.
 */
 size_t EqSection::planPeak (std::span<Frame> frames) noexcept
 {
@@ -373,15 +378,29 @@ size_t EqSection::planPeak (std::span<Frame> frames) noexcept
     };
 
     std::array<Point, stretchLength> points; // Left uninitialised.
+    std::array<double, stretchLength> angles;
     size_t length = 0;
 
     for (; length < std::min (frames.size(), points.size()) && isGlidingOn(); ++length)
     {
         const double hertz = frequency.getNextValue();
         const double q = quality.getNextValue();
-        turnPeakTo (hertz, gain.getNextValue());
-        points[length] = { { phasor.getSine(), phasor.getCosine(), q, amplitude }, wetShare.getNextValue() };
+        setPeakGain (gain.getNextValue());
+        angles[length] = getAngle (hertz);
+        points[length] = { { 0.0, 0.0, q, amplitude }, wetShare.getNextValue() };
     }
+
+    // A copy, which the compiler can keep in registers.
+    auto turning = phasor;
+
+    for (size_t i = 0; i < length; ++i)
+    {
+        turning.turnTo (angles[i]);
+        points[i].shape.sine = turning.getSine();
+        points[i].shape.cosine = turning.getCosine();
+    }
+
+    phasor = turning;
 
     for (size_t i = 0; i < length; ++i)
         frames[i] = toFrame (getPeakCoefficients (points[i].shape), points[i].wetShare);

@@ -154,7 +154,10 @@ private:
     bool isNeutral() const noexcept;
     void updateCoefficients() noexcept;
     Coefficients designPeak (double hertz, double q, float gainDb) noexcept;
-    void turnPeakTo (double hertz, float gainDb) noexcept;
+    /** Works the amplitude out again only where the gain has changed. */
+    void setPeakGain (float gainDb) noexcept;
+    /** Of the peak's phasor at that frequency. */
+    double getAngle (double hertz) const noexcept;
     static Coefficients getPeakCoefficients (const PeakShape&) noexcept;
     size_t planPeak (std::span<Frame>) noexcept;
 
