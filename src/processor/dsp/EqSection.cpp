@@ -4,6 +4,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <bit>
 #include <emmintrin.h>
 
 namespace
@@ -13,9 +14,6 @@ constexpr float highestAudibleHz = 20000.0f;
 
 /** Of the sample rate. Closer to half of it, the poles of a band come so near the unit circle that a glide rings. */
 constexpr float highestShareOfRate = 0.49f;
-
-/** How many samples the bands plan ahead of the signal. */
-constexpr size_t stretchLength = 32;
 } // namespace
 
 /** The bands' parts in a stretch of samples, over which each band either glides, is settled or is out of the path. */
@@ -139,63 +137,128 @@ public:
     }
 };
 
-void EqSection::processInSeries (std::span<EqSection> allSections, StereoBlock block) noexcept
+void EqSection::processInSeries (std::span<EqSection> sections, StereoBlock block) noexcept
+{
+    if (std::ranges::none_of (sections, &EqSection::isGlidingOn))
+        processSettled (sections, block);
+    else
+        processInSeries (sections, block, stretchLength, [] (size_t) {});
+}
+
+void EqSection::processSettled (std::span<EqSection> allSections, StereoBlock block) noexcept
 {
     jassert (allSections.size() <= maxInSeries);
-    const auto sections = allSections.first (std::min (allSections.size(), maxInSeries));
 
-    std::array<std::array<Frame, stretchLength>, maxInSeries> frames;
     std::array<Frame, maxInSeries> settled;
-    std::array<Course, maxInSeries> courses;
+    std::array<Series::Lane, maxInSeries> lanes;
+    size_t numLanes = 0;
 
-    // Where no band glides, the block goes through them in one run.
-    const auto isSettled = std::ranges::none_of (sections, &EqSection::isGlidingOn);
-
-    for (size_t start = 0, length = 0; start < block.size(); start += length)
+    for (auto& section : allSections.first (std::min (allSections.size(), maxInSeries)))
     {
-        length = isSettled ? block.size() - start : std::min (stretchLength, block.size() - start);
+        if (section.plan ({}).staysInPath)
+        {
+            settled[numLanes] = toFrame (section.coefficients, 1.0f);
+            lanes[numLanes] = { &settled[numLanes], 0, false, &section.state };
+            ++numLanes;
+        }
+        else
+        {
+            section.reset();
+        }
+    }
 
-        // Each band's glide ends at some point of the stretch; between those points no band changes its part.
-        std::array<size_t, maxInSeries> ends;
+    Series::run (std::span (lanes).first (numLanes), block.left.data(), block.right.data(), block.size());
+}
+
+EqSection::Stretch::Stretch (std::span<EqSection> allSections) noexcept
+    : sections (allSections.first (std::min (allSections.size(), maxInSeries)))
+{
+    jassert (allSections.size() <= maxInSeries);
+
+    for (size_t band = 0; band < sections.size(); ++band)
+        settled[band] = toFrame (sections[band].coefficients, 1.0f);
+}
+
+/** A band that glides anywhere in the stretch takes a frame at each sample, so that the bands in the path change only
+    where one enters or leaves it. Where it is settled, its frame has a wet share of 1, which gives exactly what it
+    filtered.
+*/
+void EqSection::Stretch::plan (size_t numSamples) noexcept
+{
+    jassert (length + numSamples <= stretchLength);
+
+    const auto from = length;
+    length += numSamples;
+
+    const auto between = [] (size_t begin, size_t end)
+    {
+        const auto below = [] (size_t n) { return n < 64 ? (Samples { 1 } << n) - 1 : ~Samples {}; };
+        return below (end) & ~below (begin);
+    };
+
+    for (size_t band = 0; band < sections.size(); ++band)
+    {
+        auto& section = sections[band];
+        auto& own = frames[band];
+        const auto [glidingFrames, staysInPath] = section.plan (std::span (own).subspan (from, numSamples));
+        const auto glideEnd = from + glidingFrames;
+
+        // Settled so far, with the coefficients that it had at the start.
+        if (glidingFrames > 0 && ! std::exchange (glides[band], true))
+            std::fill (own.begin(), own.begin() + (ptrdiff_t) from, settled[band]);
+
+        if (staysInPath)
+        {
+            inPath[band] |= between (from, length);
+
+            if (glides[band])
+                std::fill (own.begin() + (ptrdiff_t) glideEnd, own.begin() + (ptrdiff_t) length,
+                           toFrame (section.coefficients, 1.0f));
+        }
+        else
+        {
+            inPath[band] |= between (from, glideEnd);
+
+            if (glideEnd == 0)
+                section.reset();
+            else
+                leaves[band] |= Samples { 1 } << (glideEnd - 1);
+        }
+    }
+}
+
+void EqSection::Stretch::run (float* left, float* right) noexcept
+{
+    // Where a band enters or leaves, a segment of the stretch ends.
+    Samples ends = 0;
+
+    for (size_t band = 0; band < sections.size(); ++band)
+        ends |= (inPath[band] ^ (inPath[band] >> 1)) | leaves[band];
+
+    for (size_t from = 0, to = 0; from < length; from = to)
+    {
+        const auto later = ends & (~Samples {} << from);
+        to = later == 0 ? length : std::min (length, (size_t) std::countr_zero (later) + 1);
+
+        std::array<Series::Lane, maxInSeries> lanes;
+        size_t numLanes = 0;
 
         for (size_t band = 0; band < sections.size(); ++band)
         {
-            courses[band] =
-                sections[band].plan (isSettled ? std::span<Frame>() : std::span (frames[band]).first (length));
-            settled[band] = toFrame (sections[band].coefficients, 1.0f);
-            ends[band] = courses[band].glidingFrames;
-        }
-
-        for (size_t sorted = 1; sorted < sections.size(); ++sorted)
-            for (auto i = sorted; i > 0 && ends[i - 1] > ends[i]; --i)
-                std::swap (ends[i - 1], ends[i]);
-
-        for (size_t end = 0, from = 0; end <= sections.size(); ++end)
-        {
-            const auto to = end < sections.size() ? ends[end] : length;
-
-            if (from == to)
+            if (((inPath[band] >> from) & 1) == 0)
                 continue;
 
-            std::array<Series::Lane, maxInSeries> lanes;
-            size_t numLanes = 0;
-
-            for (size_t band = 0; band < sections.size(); ++band)
-            {
-                if (from < courses[band].glidingFrames)
-                    lanes[numLanes++] = { &frames[band][from], 1, true, &sections[band].state };
-                else if (courses[band].staysInPath)
-                    lanes[numLanes++] = { &settled[band], 0, false, &sections[band].state };
-            }
-
-            Series::run (std::span (lanes).first (numLanes), block.left.data() + start + from,
-                         block.right.data() + start + from, to - from);
-            from = to;
+            if (glides[band])
+                lanes[numLanes++] = { &frames[band][from], 1, true, &sections[band].state };
+            else
+                lanes[numLanes++] = { &settled[band], 0, false, &sections[band].state };
         }
 
-        for (auto& section : sections)
-            if (std::exchange (section.leftPath, false))
-                section.reset();
+        Series::run (std::span (lanes).first (numLanes), left + from, right + from, to - from);
+
+        for (size_t band = 0; band < sections.size(); ++band)
+            if (((leaves[band] >> (to - 1)) & 1) != 0)
+                sections[band].reset();
     }
 }
 
@@ -270,19 +333,23 @@ void EqSection::updateCoefficients() noexcept
 */
 EqSection::Coefficients EqSection::designPeak (double hertz, double q, float gainDb) noexcept
 {
-    turnPeakTo (hertz, gainDb);
+    setPeakGain (gainDb);
+    phasor.turnTo (getAngle (hertz));
     return getPeakCoefficients ({ phasor.getSine(), phasor.getCosine(), q, amplitude });
 }
 
-void EqSection::turnPeakTo (double hertz, float gainDb) noexcept
+void EqSection::setPeakGain (float gainDb) noexcept
 {
     if (gainDb != amplitudeDb)
     {
         amplitudeDb = gainDb;
         amplitude = std::max (0.0, std::sqrt (juce::Decibels::decibelsToGain ((double) gainDb)));
     }
+}
 
-    phasor.turnTo ((2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate);
+double EqSection::getAngle (double hertz) const noexcept
+{
+    return (2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate;
 }
 
 EqSection::Coefficients EqSection::getPeakCoefficients (const PeakShape& shape) noexcept
@@ -298,8 +365,9 @@ EqSection::Coefficients EqSection::getPeakCoefficients (const PeakShape& shape) 
              (twoQA - sine) * overSum };
 }
 
-/** A peak's glide in two passes: where its smoothers and its phasor go, one sample after the other, and then the
-    coefficients of every sample, whose divisions need not wait on each other.
+/** A peak's glide in three passes: where its smoothers go, one sample after the other; then its phasor, whose turns
+    are all that waits on the sample before; and then the coefficients of every sample, whose divisions need not wait
+    on each other.
 */
 size_t EqSection::planPeak (std::span<Frame> frames) noexcept
 {
@@ -310,15 +378,29 @@ size_t EqSection::planPeak (std::span<Frame> frames) noexcept
     };
 
     std::array<Point, stretchLength> points; // Left uninitialised.
+    std::array<double, stretchLength> angles;
     size_t length = 0;
 
     for (; length < std::min (frames.size(), points.size()) && isGlidingOn(); ++length)
     {
         const double hertz = frequency.getNextValue();
         const double q = quality.getNextValue();
-        turnPeakTo (hertz, gain.getNextValue());
-        points[length] = { { phasor.getSine(), phasor.getCosine(), q, amplitude }, wetShare.getNextValue() };
+        setPeakGain (gain.getNextValue());
+        angles[length] = getAngle (hertz);
+        points[length] = { { 0.0, 0.0, q, amplitude }, wetShare.getNextValue() };
     }
+
+    // A copy, which the compiler can keep in registers.
+    auto turning = phasor;
+
+    for (size_t i = 0; i < length; ++i)
+    {
+        turning.turnTo (angles[i]);
+        points[i].shape.sine = turning.getSine();
+        points[i].shape.cosine = turning.getCosine();
+    }
+
+    phasor = turning;
 
     for (size_t i = 0; i < length; ++i)
         frames[i] = toFrame (getPeakCoefficients (points[i].shape), points[i].wetShare);
@@ -343,7 +425,6 @@ EqSection::Course EqSection::plan (std::span<Frame> frames) noexcept
     if (isNeutral() && ! wetShare.isRamping())
     {
         snapToTargets();
-        leftPath = true;
         return { i, false };
     }
 

@@ -37,9 +37,41 @@ public:
     /** The block through each section in turn; the same as calling process() for each, but cheaper. */
     static void processInSeries (std::span<EqSection>, StereoBlock) noexcept;
 
+    /** The same, while `aimAt (i)` gives the sections new targets ahead of sample i of the block, for each i that is a
+        multiple of `interval`. It sounds exactly as processing the block piece by piece after each aim, but the bands
+        plan and filter longer stretches at a time.
+    */
+    template <std::invocable<size_t> AimAt>
+    static void processInSeries (std::span<EqSection> sections, StereoBlock block, size_t interval,
+                                 AimAt&& aimAt) noexcept
+    {
+        jassert (interval > 0);
+
+        for (size_t start = 0; start < block.size();)
+        {
+            Stretch stretch (sections);
+            const auto first = start, end = std::min (start + stretchLength, block.size());
+
+            while (start < end)
+            {
+                if (start % interval == 0)
+                    aimAt (start);
+
+                const auto next = std::min (end, (start / interval + 1) * interval);
+                stretch.plan (next - start);
+                start = next;
+            }
+
+            stretch.run (block.left.data() + first, block.right.data() + first);
+        }
+    }
+
     static constexpr size_t maxInSeries = 5;
 
 private:
+    /** How many samples the bands plan ahead of the signal. */
+    static constexpr size_t stretchLength = 64;
+
     struct Coefficients
     {
         double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
@@ -56,11 +88,11 @@ private:
         float wetShare;
     };
 
-    /** Where the band stands after it has planned a stretch. */
+    /** Where the band stands after it has planned some samples. */
     struct Course
     {
-        size_t glidingFrames; ///< The stretch's first samples, filtered with a frame each.
-        bool staysInPath;     ///< The rest of the stretch is filtered with the settled coefficients, or not at all.
+        size_t glidingFrames; ///< The first samples, filtered with a frame each.
+        bool staysInPath;     ///< The rest is filtered with the settled coefficients, or not at all.
     };
 
     struct ChannelState
@@ -69,6 +101,37 @@ private:
     };
 
     class Series;
+
+    /** The bands' parts over a stretch of samples, planned a piece at a time and then filtered in one go. Each band
+        glides, is settled or is out of the path at each sample; one that leaves the path forgets its signal right
+        there, so that it comes back from silence even within the stretch.
+    */
+    class Stretch
+    {
+    public:
+        explicit Stretch (std::span<EqSection>) noexcept;
+
+        /** Plans the next samples, up to stretchLength in all, with the targets that the bands have now. */
+        void plan (size_t numSamples) noexcept;
+
+        /** Filters the samples planned, which start at those two. */
+        void run (float* left, float* right) noexcept;
+
+    private:
+        using Samples = uint64_t; ///< A bit for each sample of the stretch.
+        static_assert (stretchLength <= 64);
+
+        std::span<EqSection> sections;
+        std::array<std::array<Frame, stretchLength>, maxInSeries> frames; ///< Left uninitialised.
+        std::array<Frame, maxInSeries> settled;                           ///< What each band had as the stretch began.
+        std::array<bool, maxInSeries> glides {};    ///< Somewhere in the stretch, so each sample has a frame.
+        std::array<Samples, maxInSeries> inPath {}; ///< Where each band filters.
+        std::array<Samples, maxInSeries> leaves {}; ///< The samples after which each band leaves the path.
+        size_t length = 0;
+    };
+
+    /** Where no band glides, the block goes through them in one run. */
+    static void processSettled (std::span<EqSection>, StereoBlock) noexcept;
 
     Course plan (std::span<Frame>) noexcept;
     /** Where a peak stands at a sample. */
@@ -91,7 +154,10 @@ private:
     bool isNeutral() const noexcept;
     void updateCoefficients() noexcept;
     Coefficients designPeak (double hertz, double q, float gainDb) noexcept;
-    void turnPeakTo (double hertz, float gainDb) noexcept;
+    /** Works the amplitude out again only where the gain has changed. */
+    void setPeakGain (float gainDb) noexcept;
+    /** Of the peak's phasor at that frequency. */
+    double getAngle (double hertz) const noexcept;
     static Coefficients getPeakCoefficients (const PeakShape&) noexcept;
     size_t planPeak (std::span<Frame>) noexcept;
 
@@ -104,5 +170,4 @@ private:
     double amplitude = 1.0; ///< The square root of the peak's linear gain, at amplitudeDb.
     vortan::Phasor phasor;  ///< At the peak's frequency in radians per sample.
     std::array<ChannelState, 2> state;
-    bool leftPath = false; ///< Left the signal path during the stretch planned last, so its state is to be cleared.
 };

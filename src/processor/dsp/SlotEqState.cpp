@@ -117,21 +117,30 @@ void SlotEqState::processBlock (StereoBlock block, LinearSmoother& enable, const
         return;
     }
 
-    for (size_t start = 0; start < block.size(); start += modulationInterval)
+    size_t start = 0;
+
+    // Once fully on, the crossfade would give the equalised signal exactly.
+    while (start < block.size() && (enable.isRamping() || enable.getTarget() < 1.0f))
     {
         const auto length = std::min (modulationInterval, block.size() - start);
 
         if (isModulated)
             aimAt (getModulatedValues (modulations, start));
 
-        const StereoBlock chunk { block.left.subspan (start, length), block.right.subspan (start, length) };
-
-        // Once fully on, the crossfade would give the equalised signal exactly.
-        if (enable.isRamping() || enable.getTarget() < 1.0f)
-            processCrossfaded (chunk, enable);
-        else
-            processSections (chunk);
+        processCrossfaded ({ block.left.subspan (start, length), block.right.subspan (start, length) }, enable);
+        start += length;
     }
+
+    if (start == block.size())
+        return;
+
+    const StereoBlock rest { block.left.subspan (start), block.right.subspan (start) };
+
+    if (isModulated)
+        EqSection::processInSeries (sections, rest, modulationInterval,
+                                    [&] (size_t index) { aimAt (getModulatedValues (modulations, start + index)); });
+    else
+        processSections (rest);
 }
 
 void SlotEqState::processSections (StereoBlock block) noexcept

@@ -166,6 +166,70 @@ TEST (EqSection, BandsInSeriesSoundExactlyAsEachInTurnWhileTheyGlideSettleAndLea
     EXPECT_EQ (test::residualDecibels (input, expected), -std::numeric_limits<double>::infinity());
 }
 
+TEST (EqSection, BandsAimedWithinALongStretchSoundExactlyAsAimedAndProcessedPieceByPiece)
+{
+    using enum EqSection::Type;
+
+    // At these rates a band fades in or out within 8 and 10 samples: it leaves the path right at the end of a piece
+    // or within one, and comes back a piece or two later, all within one stretch.
+    for (const auto rate : { 800.0, 1000.0 })
+    {
+        SCOPED_TRACE (testing::Message() << rate << " Hz");
+
+        const auto makeBands = [&]
+        {
+            std::vector<EqSection> bands { EqSection (highPass), EqSection (peak), EqSection (peak), EqSection (peak),
+                                           EqSection (lowPass) };
+
+            for (auto& band : bands)
+            {
+                band.prepare (rate);
+                band.setTargets (80.0f, 2.0f, 6.0f);
+                band.snapToTargets();
+            }
+
+            return bands;
+        };
+
+        // The k-th aim: one band swept on and on, two that come and go, one that leaves for longer now and then.
+        const auto aim = [] (std::vector<EqSection>& bands, int k)
+        {
+            bands[0].setTargets (k % 11 < 4 ? 10.0f : 80.0f, 1.0f, 0.0f);
+            bands[1].setTargets (150.0f + 100.0f * (float) std::sin (k), 4.0f, 12.0f);
+            bands[2].setTargets (200.0f, 1.0f, k % 3 == 0 ? 0.0f : 6.0f);
+            bands[3].setTargets (60.0f, 8.0f, k % 5 < 2 ? 0.0f : -9.0f);
+        };
+
+        auto stretched = makeBands(), pieceByPiece = makeBands();
+        auto input = test::noise (2, 4000, 5), expected = input;
+        const auto blockOf = [] (test::Audio& audio, size_t start, size_t length)
+        {
+            return StereoBlock { std::span (audio.getWritePointer (0) + start, length),
+                                 std::span (audio.getWritePointer (1) + start, length) };
+        };
+
+        for (size_t start = 0, block = 0, aims = 0, pieces = 0; start < (size_t) input.getNumSamples(); ++block)
+        {
+            const auto length =
+                std::min ((size_t) std::array { 200, 64, 37 }[block % 3], (size_t) input.getNumSamples() - start);
+
+            EqSection::processInSeries (stretched, blockOf (input, start, length), 8,
+                                        [&] (size_t) { aim (stretched, (int) aims++); });
+
+            for (size_t from = 0; from < length; from += 8)
+            {
+                aim (pieceByPiece, (int) pieces++);
+                EqSection::processInSeries (pieceByPiece,
+                                            blockOf (expected, start + from, std::min<size_t> (8, length - from)));
+            }
+
+            start += length;
+        }
+
+        EXPECT_EQ (test::residualDecibels (input, expected), -std::numeric_limits<double>::infinity());
+    }
+}
+
 TEST (EqSection, AHighOrLowPassSweptToTheTopOfTheRangeStaysInBoundsAtEveryRate)
 {
     using enum EqSection::Type;
