@@ -1,5 +1,6 @@
 #include "engine/Convolver.h"
 
+#include "core/NoDenormals.h"
 #include "core/Platform.h"
 
 #if JUCE_LINUX
@@ -81,6 +82,7 @@ void Convolver::run()
     prctl (PR_SET_TIMERSLACK, 1UL); // A look that comes later than asked for may come too late.
 #endif
     Pace pace;
+    const ScopedNoDenormals noDenormals; // For the thread's life, so that each stage's own costs nothing.
 
     while (! threadShouldExit())
     {

@@ -2,6 +2,7 @@
 
 #include "engine/ConvolverEngine.h"
 
+#include "core/NoDenormals.h"
 #include "engine/ConvolverPair.h"
 
 namespace vortan
@@ -34,6 +35,7 @@ void ConvolverEngine::setIRParameters (const ShapingParameters& newShaping) noex
 void ConvolverEngine::process (juce::AudioBuffer<float>& buffer, int numSamples, LinearSmoother& blend) noexcept
 {
     jassert (buffer.getNumChannels() == 2 && numSamples <= buffer.getNumSamples());
+    const ScopedNoDenormals noDenormals; // Once for the block, so that each stage's own costs nothing.
 
     blockArrived = true;
     advanceSwap (numSamples);

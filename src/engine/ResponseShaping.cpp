@@ -1,5 +1,6 @@
 #include "engine/ResponseShaping.h"
 
+#include "core/NoDenormals.h"
 #include "core/Resampling.h"
 #include "engine/FadeParameters.h"
 #include "engine/IRFilterState.h"
@@ -143,7 +144,7 @@ PreparedResponse::Origin findOrigin (int loadedLength, double irSampleRate, doub
 std::optional<Response> shapeResponse (const Response& ir, double irSampleRate, double hostSampleRate,
                                        const ShapingParameters& shaping, const std::function<bool (int)>& onStepDone)
 {
-    const juce::ScopedNoDenormals noDenormals;
+    const vortan::ScopedNoDenormals noDenormals;
     auto response = crop (ir, shaping);
 
     if (! onStepDone (1) || ! resample (response, getPitchSpeed (shaping.pitch)) || ! onStepDone (2))

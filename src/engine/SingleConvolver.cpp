@@ -1,6 +1,6 @@
 #include "engine/SingleConvolver.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "core/NoDenormals.h"
 
 namespace vortan
 {
@@ -11,7 +11,7 @@ SingleConvolver::SingleConvolver (size_t partitionLength, std::span<const float>
 
 void SingleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
 {
-    const juce::ScopedNoDenormals noDenormals;
+    const vortan::ScopedNoDenormals noDenormals;
 
     for (size_t done = 0; done < numSamples;)
     {

@@ -1,6 +1,6 @@
 #include "engine/SpectralDelayLine.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "core/NoDenormals.h"
 
 #include <algorithm>
 
@@ -87,7 +87,7 @@ PartitionedResponse::PartitionedResponse (size_t partitionLength, std::span<cons
       delayLine (firstPartition.getNumTiles(), countLaterPartitions (ir.size(), blockSize), kernelSet),
       fftBuffer (2 * blockSize)
 {
-    const juce::ScopedNoDenormals noDenormals;
+    const vortan::ScopedNoDenormals noDenormals;
 
     for (size_t index = 0; index == 0 || index * blockSize < ir.size(); ++index)
     {

@@ -1,5 +1,7 @@
 #include "engine/SpreadConvolver.h"
 
+#include "core/NoDenormals.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 namespace vortan
@@ -62,7 +64,7 @@ SpreadConvolver::SpreadConvolver (size_t partitionLength, std::span<const float>
 
 void SpreadConvolver::process (const float* input, float* output, size_t numSamples) noexcept
 {
-    const juce::ScopedNoDenormals noDenormals;
+    const vortan::ScopedNoDenormals noDenormals;
     const auto totalCost = costBefore.back();
 
     for (size_t done = 0; done < numSamples;)

@@ -1,3 +1,4 @@
+#include "core/NoDenormals.h"
 #include "core/Sanitising.h"
 #include "core/ShapingCurve.h"
 #include "processor/AudioPath.h"
@@ -53,7 +54,7 @@ void routeFrames (StereoBlock block, StereoBlock first, StereoBlock second, cons
 void Vyrmoth2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     const juce::ScopedLock lock (getCallbackLock());
-    const juce::ScopedNoDenormals noDenormals;
+    const vortan::ScopedNoDenormals noDenormals;
 
     followRenderMode();
     followIrLink();

@@ -1,5 +1,6 @@
 #include "synthesis/generator/IRSynthesiser.h"
 
+#include "core/NoDenormals.h"
 #include "engine/FadeParameters.h"
 #include "engine/IRFilterState.h"
 #include "synthesis/generator/RoomEqualisation.h"
@@ -125,7 +126,7 @@ std::optional<Buffer> IRSynthesiser::generateImpulseResponse (const GeneratorSet
     if (settings.getTotalLength() <= 0)
         return std::nullopt;
 
-    const juce::ScopedNoDenormals noDenormals;
+    const vortan::ScopedNoDenormals noDenormals;
     const auto& [shouldStop, reportProgress] = monitor;
     juce::Random random (settings.seed);
 

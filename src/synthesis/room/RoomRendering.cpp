@@ -1,5 +1,6 @@
 #include "synthesis/room/RoomRendering.h"
 
+#include "core/NoDenormals.h"
 #include "synthesis/room/LateReverberator.h"
 #include "synthesis/room/RoomSimulation.h"
 
@@ -70,7 +71,7 @@ void trimSilence (juce::AudioBuffer<float>& response, float thresholdDecibels)
 std::optional<juce::AudioBuffer<float>> renderRoom (const RoomParameters& room, const StopCheck& shouldStop)
 {
     // The high bands die away long before the low ones, and would spend the rest of the tail as denormals.
-    const juce::ScopedNoDenormals noDenormals;
+    const vortan::ScopedNoDenormals noDenormals;
 
     const RoomSimulation simulation (room);
     auto response = simulation.computeEarlyResponse();
