@@ -1,9 +1,10 @@
 #include "engine/DoubleConvolver.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
-
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
+#include <xmmintrin.h>
 
 namespace vortan
 {
@@ -166,7 +167,7 @@ void DoubleConvolver::BlockStage::stream (const float* source, float* output, si
         const auto step = std::min (numSamples - done, input.size() - fill);
 
         std::copy_n (source + done, step, &input[fill]);
-        juce::FloatVectorOperations::add (output + done, &precalculated[fill], step);
+        std::transform (output + done, output + done + step, &precalculated[fill], output + done, std::plus());
         done += step;
         fill += step;
 
@@ -176,6 +177,11 @@ void DoubleConvolver::BlockStage::stream (const float* source, float* output, si
             onBlockComplete();
         }
     }
+
+    // What the next call adds was written on another core: it is fetched into this one's cache meanwhile, where the
+    // call would otherwise wait for it.
+    for (size_t ahead = 0; ahead < std::min (numSamples, precalculated.size() - fill); ahead += 64 / sizeof (float))
+        _mm_prefetch (reinterpret_cast<const char*> (&precalculated[fill + ahead]), _MM_HINT_T0);
 }
 
 void DoubleConvolver::BlockStage::reset() noexcept

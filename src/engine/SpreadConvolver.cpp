@@ -2,7 +2,8 @@
 
 #include "core/NoDenormals.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include <algorithm>
+#include <functional>
 
 namespace vortan
 {
@@ -72,7 +73,7 @@ void SpreadConvolver::process (const float* input, float* output, size_t numSamp
         const auto step = std::min (numSamples - done, blockSize - fill);
 
         workUntil (totalCost * (double) (fill + step) / (double) blockSize);
-        juce::FloatVectorOperations::add (output + done, &playing[fill], step);
+        std::transform (output + done, output + done + step, &playing[fill], output + done, std::plus());
         std::copy_n (input + done, step, &collected[fill]);
         done += step;
         fill += step;
