@@ -48,9 +48,12 @@ std::span<const float> Phaser::renderCutoffs (size_t numSamples) noexcept
 
     const auto cutoffs = renderSweep ((numSamples - firstUpdate + samplesPerUpdate - 1) / samplesPerUpdate);
 
+    // juce::mapToLog10(), with the logarithms of the range's ends worked out once.
+    const auto logLowest = std::log10 (lowestHz), logHighest = std::log10 (getHighestHz (sampleRate));
+
     for (auto& hertz : cutoffs)
-        hertz =
-            juce::mapToLog10 (juce::jlimit (0.0f, 1.0f, hertz + normalisedCentre), lowestHz, getHighestHz (sampleRate));
+        hertz = std::pow (10.0f,
+                          juce::jlimit (0.0f, 1.0f, hertz + normalisedCentre) * (logHighest - logLowest) + logLowest);
 
     return cutoffs;
 }
