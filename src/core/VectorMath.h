@@ -154,6 +154,7 @@ inline __m128 tangent (__m128 x) noexcept
 
     return _mm_div_ps (select (isUpper, negativeCosine, sine), select (isUpper, sine, cosine));
 }
+
 /** One of the functions above for a single value, so that it agrees to the bit with the same function of four. */
 template <__m128 (*function) (__m128)>
 float ofOne (float x) noexcept

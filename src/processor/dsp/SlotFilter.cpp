@@ -78,7 +78,7 @@ SlotFilter::Coefficients SlotFilter::getCoefficientsFor (float hertz, float reso
 
 namespace
 {
-/** Runs `work` on each group of four values, the last one filled up with zeros, and gives it where they start. */
+/** Runs `work` on each group of up to four values, with where the group starts and how many it holds. */
 template <typename Work>
 void forEachGroupOfFour (size_t numValues, Work work) noexcept
 {
