@@ -37,11 +37,12 @@ TEST (VectorMath, EachFunctionIsWithinThreeUnitsInTheLastPlaceOverItsRange)
 
             for (size_t lane = 0; lane < 4; ++lane)
             {
-                // In units of the last place of the exact value as a float.
+                // In units of the last place of the exact value as a float; at 0, the value itself.
                 const auto exact = c.reference ((double) x[lane]);
-                const auto unit = std::ldexp (1.0, std::ilogb ((float) exact) - 23);
-                worst =
-                    std::max (worst, exact == 0.0 ? std::abs ((double) y[lane]) : std::abs (y[lane] - exact) / unit);
+                const auto error = exact == 0.0
+                                       ? std::abs ((double) y[lane])
+                                       : std::abs (y[lane] - exact) / std::ldexp (1.0, std::ilogb ((float) exact) - 23);
+                worst = std::max (worst, error);
             }
         }
 
