@@ -59,10 +59,11 @@ void Chorus::process (const juce::dsp::ProcessContextReplacing<float>& context) 
         const auto fraction = delay - (float) whole;
         auto first = position + whole, second = first + 1;
 
+        // Both lie less than twice the line's length on: one subtraction brings either back into it.
         if (second >= size)
         {
-            first %= size;
-            second %= size;
+            first -= first >= size ? size : 0;
+            second -= size;
         }
 
         const auto& [left1, right1] = line[(size_t) first];
@@ -72,6 +73,6 @@ void Chorus::process (const juce::dsp::ProcessContextReplacing<float>& context) 
 
         const auto gain = feedbackGain.getNextValue();
         lastOutput = { left[i] * gain, right[i] * gain };
-        position = (position + size - 1) % size;
+        position = position == 0 ? size - 1 : position - 1; // Without a division at every sample.
     }
 }
