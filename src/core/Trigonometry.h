@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/VectorMath.h"
+
 #include <array>
 #include <cmath>
 #include <emmintrin.h>
@@ -60,8 +62,7 @@ inline __m128d sine (__m128d x) noexcept
     constexpr auto pi = std::numbers::pi;
     constexpr auto& coefficients = detail::sineSeries;
 
-    const auto select = [] (__m128d condition, __m128d ifTrue, __m128d ifFalse)
-    { return _mm_or_pd (_mm_and_pd (condition, ifTrue), _mm_andnot_pd (condition, ifFalse)); };
+    using vectorised::select;
 
     const auto fold = [&] (__m128d angle, double edge, double aboveBy, double belowBy, bool mirrors)
     {

@@ -1,20 +1,51 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <emmintrin.h>
 #include <numbers>
+#include <span>
 
 /** Functions of four floats at once, in the lanes of a vector, for what works out a coefficient at every sample. Each
     is within three units in the last place of the exact value, and costs a fraction of the library's function.
 */
 namespace vortan::vectorised
 {
-namespace detail
-{
+/** In each lane, ifTrue where the condition's bits are all set and ifFalse where they are all clear. */
 inline __m128 select (__m128 condition, __m128 ifTrue, __m128 ifFalse) noexcept
 {
     return _mm_or_ps (_mm_and_ps (condition, ifTrue), _mm_andnot_ps (condition, ifFalse));
 }
 
+inline __m128d select (__m128d condition, __m128d ifTrue, __m128d ifFalse) noexcept
+{
+    return _mm_or_pd (_mm_and_pd (condition, ifTrue), _mm_andnot_pd (condition, ifFalse));
+}
+
+/** The `count` values from `start` on, up to four, and zeros in the lanes beyond them. */
+inline __m128 load (std::span<const float> values, size_t start, size_t count) noexcept
+{
+    if (count == 4)
+        return _mm_loadu_ps (values.data() + start);
+
+    alignas (16) std::array<float, 4> group {};
+    std::copy_n (values.data() + start, count, group.data());
+    return _mm_load_ps (group.data());
+}
+
+/** The first `count` lanes, up to four, to the values from `start` on. */
+inline void store (__m128 group, std::span<float> values, size_t start, size_t count) noexcept
+{
+    if (count == 4)
+        return _mm_storeu_ps (values.data() + start, group);
+
+    alignas (16) std::array<float, 4> stored;
+    _mm_store_ps (stored.data(), group);
+    std::copy_n (stored.data(), count, values.data() + start);
+}
+
+namespace detail
+{
 /** Horner's scheme for a polynomial whose coefficients start with that of the highest power. */
 template <size_t numCoefficients>
 __m128 polynomial (__m128 x, const float (&coefficients)[numCoefficients]) noexcept

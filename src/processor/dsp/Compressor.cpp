@@ -68,7 +68,7 @@ void Compressor::process (StereoBlock block, float makeUpGain) noexcept
                 _mm_unpacklo_ps (_mm_load_ss (channels[0] + start + i), _mm_load_ss (channels[1] + start + i)),
                 magnitude);
             const auto rises = _mm_cmpgt_ps (level, envelope);
-            const auto retention = _mm_or_ps (_mm_and_ps (rises, attacks), _mm_andnot_ps (rises, releases));
+            const auto retention = select (rises, attacks, releases);
             envelope = _mm_add_ps (level, _mm_mul_ps (retention, _mm_sub_ps (envelope, level)));
             _mm_store_ss (&levels[0][i], envelope);
             _mm_store_ss (&levels[1][i], _mm_shuffle_ps (envelope, envelope, 1));
@@ -92,8 +92,7 @@ void Compressor::process (StereoBlock block, float makeUpGain) noexcept
 
                 const auto reduction = exponential (_mm_mul_ps (
                     _mm_set1_ps (exponent), logarithm (_mm_mul_ps (level, _mm_set1_ps (thresholdInverse)))));
-                _mm_store_ps (gains.data() + i,
-                              _mm_or_ps (_mm_and_ps (above, reduction), _mm_andnot_ps (above, _mm_set1_ps (1.0f))));
+                _mm_store_ps (gains.data() + i, select (above, reduction, _mm_set1_ps (1.0f)));
             }
 
             for (size_t i = 0; i < length; ++i)

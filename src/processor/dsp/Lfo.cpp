@@ -115,8 +115,7 @@ void Lfo::render (std::span<float> destination) noexcept
         {
             const auto fold = [] (__m128d angle)
             {
-                const auto select = [] (__m128d condition, __m128d ifTrue, __m128d ifFalse)
-                { return _mm_or_pd (_mm_and_pd (condition, ifTrue), _mm_andnot_pd (condition, ifFalse)); };
+                using vortan::vectorised::select;
 
                 angle = select (_mm_cmpgt_pd (angle, _mm_set1_pd (1.5 * pi)), _mm_sub_pd (angle, _mm_set1_pd (twoPi)),
                                 angle);
@@ -126,18 +125,8 @@ void Lfo::render (std::span<float> destination) noexcept
 
             const auto angles =
                 _mm_movelh_ps (fold (_mm_loadu_pd (phases.data() + i)), fold (_mm_loadu_pd (phases.data() + i + 2)));
-            const auto sines = vortan::vectorised::sine (angles);
-
-            if (i + 4 <= stretch.size())
-            {
-                _mm_storeu_ps (stretch.data() + i, sines);
-            }
-            else
-            {
-                alignas (16) std::array<float, 4> last;
-                _mm_store_ps (last.data(), sines);
-                std::copy_n (last.data(), stretch.size() - i, stretch.data() + i);
-            }
+            vortan::vectorised::store (vortan::vectorised::sine (angles), stretch, i,
+                                       std::min<size_t> (4, stretch.size() - i));
         }
 
         if (depthSmoother.isRamping())

@@ -1,6 +1,5 @@
 #include "processor/dsp/SlotFilter.h"
 
-#include "core/Interpolation.h"
 #include "core/StereoLaws.h"
 #include "core/VectorMath.h"
 #include "processor/parameters/Units.h"
@@ -86,29 +85,21 @@ void forEachGroupOfFour (size_t numValues, Work work) noexcept
         work (start, std::min<size_t> (4, numValues - start));
 }
 
-__m128 loadGroup (std::span<const float> values, size_t start, size_t count) noexcept
-{
-    if (count == 4)
-        return _mm_loadu_ps (values.data() + start);
-
-    alignas (16) std::array<float, 4> group {};
-    std::copy_n (values.data() + start, count, group.data());
-    return _mm_load_ps (group.data());
-}
-
-void storeGroup (__m128 group, std::span<float> values, size_t start, size_t count) noexcept
-{
-    alignas (16) std::array<float, 4> stored;
-    _mm_store_ps (stored.data(), group);
-    std::copy_n (stored.data(), count, values.data() + start);
-}
-
 /** IRFilterState::limit() in each lane. */
 __m128 limit (__m128 value, float minimum, float maximum) noexcept
 {
-    const auto isAbove = _mm_cmpge_ps (value, _mm_set1_ps (minimum));
-    return _mm_or_ps (_mm_and_ps (isAbove, _mm_min_ps (value, _mm_set1_ps (maximum))),
-                      _mm_andnot_ps (isAbove, _mm_set1_ps (minimum)));
+    return vortan::vectorised::select (_mm_cmpge_ps (value, _mm_set1_ps (minimum)),
+                                       _mm_min_ps (value, _mm_set1_ps (maximum)), _mm_set1_ps (minimum));
+}
+
+const auto logLowestCutoff = std::log (units::lowestCutoffHz), logHighestCutoff = std::log (units::highestCutoffHz);
+
+/** The cutoff's curve at four normalised values, each kept from 0 to 1. */
+__m128 getCutoffs (__m128 normalised) noexcept
+{
+    const auto proportion = _mm_min_ps (_mm_max_ps (normalised, _mm_setzero_ps()), _mm_set1_ps (1.0f));
+    return vortan::vectorised::exponential (_mm_add_ps (
+        _mm_set1_ps (logLowestCutoff), _mm_mul_ps (_mm_set1_ps (logHighestCutoff - logLowestCutoff), proportion)));
 }
 } // namespace
 
@@ -122,12 +113,14 @@ void SlotFilter::getCoefficientsFor (std::span<const float> hertz, std::span<con
         {
             // The rounding of a glide may carry it past its target, and past half the sample rate the tangent
             // turns negative.
-            const auto limited = limit (loadGroup (hertz, start, count), IRFilterState::lowestCutoff, highestCutoff);
+            const auto limited =
+                limit (vortan::vectorised::load (hertz, start, count), IRFilterState::lowestCutoff, highestCutoff);
             auto g = vortan::vectorised::tangent (_mm_mul_ps (limited, _mm_set1_ps (radiansPerHertz)));
 
             // As IRFilterState::designFor() has it.
             const auto one = _mm_set1_ps (1.0f);
-            auto damping = _mm_mul_ps (_mm_set1_ps (2.0f), _mm_sub_ps (one, loadGroup (resonances, start, count)));
+            auto damping =
+                _mm_mul_ps (_mm_set1_ps (2.0f), _mm_sub_ps (one, vortan::vectorised::load (resonances, start, count)));
             auto feedbackScale = _mm_div_ps (one, _mm_add_ps (one, _mm_mul_ps (g, _mm_add_ps (damping, g))));
             auto gain = _mm_setzero_ps();
 
@@ -145,13 +138,10 @@ void SlotFilter::getCoefficientsFor (std::span<const float> hertz, std::span<con
         });
 }
 
-/** The cutoff's curve, whose exponential is that of the modulated cutoffs. */
+/** The same curve as the modulated cutoffs follow, to the bit. */
 float SlotFilter::getCutoff (float offset) const noexcept
 {
-    const auto logHertz =
-        vortan::linearInterpolate (vortan::clamp01 (normalisedCutoff + offset), std::log (units::lowestCutoffHz),
-                                   std::log (units::highestCutoffHz));
-    return vortan::vectorised::ofOne<vortan::vectorised::exponential> (logHertz);
+    return _mm_cvtss_f32 (getCutoffs (_mm_set_ss (normalisedCutoff + offset)));
 }
 
 float SlotFilter::getResonance (float offset) const noexcept
@@ -316,21 +306,14 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, cons
         modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset, length);
 
     // getCutoff() and limitCutoff() for four samples at a time.
-    forEachGroupOfFour (
-        cutoffSignal.size(),
-        [&, logLowest = std::log (units::lowestCutoffHz), logHighest = std::log (units::highestCutoffHz)] (size_t start,
-                                                                                                           size_t count)
-        {
-            const auto proportion = _mm_min_ps (
-                _mm_max_ps (_mm_add_ps (_mm_set1_ps (normalisedCutoff), loadGroup (cutoffSignal, start, count)),
-                            _mm_setzero_ps()),
-                _mm_set1_ps (1.0f));
-            const auto logHertz =
-                _mm_add_ps (_mm_set1_ps (logLowest), _mm_mul_ps (_mm_set1_ps (logHighest - logLowest), proportion));
-            const auto hertz =
-                limit (vortan::vectorised::exponential (logHertz), IRFilterState::lowestCutoff, highestCutoff);
-            storeGroup (hertz, cutoffs, start, count);
-        });
+    forEachGroupOfFour (cutoffSignal.size(),
+                        [&] (size_t start, size_t count)
+                        {
+                            const auto offsets = vortan::vectorised::load (cutoffSignal, start, count);
+                            const auto hertz = getCutoffs (_mm_add_ps (_mm_set1_ps (normalisedCutoff), offsets));
+                            vortan::vectorised::store (limit (hertz, IRFilterState::lowestCutoff, highestCutoff),
+                                                       cutoffs, start, count);
+                        });
 
     for (size_t i = 0; i < resonanceSignal.size(); ++i)
         resonances[i] = IRFilterState::limit (getResonance (resonanceSignal[i]), 0.0f, 1.0f);
