@@ -7,6 +7,12 @@ namespace
 {
 constexpr auto pi = juce::MathConstants<double>::pi;
 constexpr auto twoPi = juce::MathConstants<double>::twoPi;
+
+/** Within one cycle, from 0. */
+double wrapPhase (double phase) noexcept
+{
+    return phase > 0.0 ? std::fmod (phase, twoPi) : 0.0;
+}
 } // namespace
 
 Lfo::Lfo()
@@ -44,7 +50,7 @@ void Lfo::updateShapeFilter() noexcept
 
 void Lfo::resetPhase (double newPhase) noexcept
 {
-    phase = newPhase > 0.0 ? std::fmod (newPhase, twoPi) : 0.0;
+    phase = wrapPhase (newPhase);
 }
 
 float Lfo::getNextSample() noexcept
@@ -103,7 +109,7 @@ void Lfo::render (std::span<float> destination) noexcept
                 next += step;
 
                 if (next >= twoPi)
-                    next = std::fmod (next, twoPi);
+                    next = wrapPhase (next);
             }
 
             phase = next;
