@@ -26,6 +26,11 @@ public:
     */
     virtual bool restoreState (const void* data, int sizeInBytes) = 0;
 
+    /** Whether the last prepareToPlay() left it ready to process: false when memory ran out, and its blocks are
+        silent until a later preparation succeeds.
+    */
+    virtual bool isPreparedToPlay() const noexcept = 0;
+
     /** Mono to mono, mono to stereo, and stereo to stereo. */
     bool isBusesLayoutSupported (const BusesLayout& layout) const override
     {

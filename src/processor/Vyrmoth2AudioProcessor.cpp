@@ -132,6 +132,12 @@ void Vyrmoth2AudioProcessor::sizeAudioPath()
     updateIrLoadFades();
 }
 
+bool Vyrmoth2AudioProcessor::isPreparedToPlay() const noexcept
+{
+    const juce::ScopedLock lock (getCallbackLock());
+    return audioPath->isPrepared;
+}
+
 void Vyrmoth2AudioProcessor::reset()
 {
     const juce::ScopedLock lock (getCallbackLock());

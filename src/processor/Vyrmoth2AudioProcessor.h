@@ -52,6 +52,7 @@ public:
     */
     void releaseResources() override { suspendProcessing (true); }
     void reset() override;
+    bool isPreparedToPlay() const noexcept override;
 
     using AudioProcessor::processBlock;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;

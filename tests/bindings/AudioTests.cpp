@@ -1,5 +1,6 @@
 #include "bindings/BuiltPlugin.h"
 #include "host/HostedClap.h"
+#include "support/Sanitizers.h"
 
 namespace test
 {
@@ -186,6 +187,23 @@ TEST (ClapProcessing, AnOfflineRenderHearsAStateFromItsFirstSample)
         plugin.getExtension<clap_plugin_render> (CLAP_EXT_RENDER).set (plugin.getPlugin(), CLAP_RENDER_OFFLINE));
 
     EXPECT_LT (residualDecibels (play (plugin, impulse (2, 5000)), room), -100.0);
+}
+
+TEST (ClapProcessing, AnActivationThatRunsOutOfMemoryFailsAndALaterOneSucceeds)
+{
+#if IS_SANITIZED
+    GTEST_SKIP() << "The sanitizers end the program when an allocation fails";
+#endif
+
+    host::HostedClap plugin (builtFile (Format::clap));
+    loadResponses (plugin, writeAudio ("room.wav", decayingNoise (2, 3000, 1), hostRate));
+
+    // The delay lines alone would take terabytes. The layout stays free to change, as it is while inactive.
+    EXPECT_FALSE (plugin.tryToActivate (1.0e12, hostBlock));
+    EXPECT_TRUE (plugin.setLayout ({ 2, 2 }));
+
+    ASSERT_TRUE (plugin.tryToActivate (hostRate, hostBlock));
+    EXPECT_GT (play (plugin, noise (2, 4800, 2)).getRMSLevel (0, 2400, 2400), 0.01f);
 }
 
 TEST (ClapProcessing, PortsFollowTheLayoutWhichIsFixedWhileActive)

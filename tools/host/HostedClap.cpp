@@ -243,10 +243,19 @@ bool HostedClap::setLayout (Layout wanted)
 
 void HostedClap::activate (double sampleRate, int maxBlockSize)
 {
+    require (tryToActivate (sampleRate, maxBlockSize), "activate");
+}
+
+bool HostedClap::tryToActivate (double sampleRate, int maxBlockSize)
+{
     deactivate();
     flush();
     isActive = plugin->activate (plugin.get(), sampleRate, 1, static_cast<uint32_t> (maxBlockSize));
-    require (isActive && plugin->start_processing (plugin.get()), "activate");
+
+    if (isActive)
+        require (plugin->start_processing (plugin.get()), "start processing");
+
+    return isActive;
 }
 
 void HostedClap::deactivate()

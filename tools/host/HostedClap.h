@@ -29,6 +29,9 @@ public:
 
     bool setLayout (Layout) override;
     void activate (double sampleRate, int maxBlockSize) override;
+
+    /** Activates and starts processing, or returns false where the plug-in refuses to be activated. */
+    bool tryToActivate (double sampleRate, int maxBlockSize);
     void deactivate() override;
     void process (const juce::AudioBuffer<float>& input, juce::AudioBuffer<float>& output,
                   const std::optional<Transport>&) override;

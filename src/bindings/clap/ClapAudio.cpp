@@ -59,7 +59,7 @@ int countChannels (const clap_audio_buffer* buffer)
 }
 } // namespace
 
-ClapAudio::ClapAudio (juce::AudioProcessor& processorToRun, ClapParameters& itsParameters)
+ClapAudio::ClapAudio (VortanProcessor& processorToRun, ClapParameters& itsParameters)
     : processor (processorToRun), parameters (itsParameters)
 {
     processor.setPlayHead (this);
@@ -132,6 +132,13 @@ bool ClapAudio::activate (double sampleRate, uint32_t, uint32_t maxBlockSize)
 
     processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);
+
+    if (! processor.isPreparedToPlay())
+    {
+        processor.releaseResources();
+        return false;
+    }
+
     active = true;
     return true;
 }

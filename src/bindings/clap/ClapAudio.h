@@ -1,12 +1,13 @@
 #pragma once
 
 #include "bindings/clap/ClapParameters.h"
+#include "processor/VortanProcessor.h"
 
 /** A processor's audio as a CLAP host sees it: one main port each way, activation, blocks and the transport. */
 class ClapAudio : private juce::AudioPlayHead
 {
 public:
-    ClapAudio (juce::AudioProcessor&, ClapParameters&);
+    ClapAudio (VortanProcessor&, ClapParameters&);
     ~ClapAudio() override;
 
     uint32_t countPorts (bool isInput) const;
@@ -18,6 +19,7 @@ public:
     /** Refused while active. */
     bool selectLayout (clap_id);
 
+    /** Fails, and leaves it inactive, when the processor could not be prepared, as when memory ran out. */
     bool activate (double sampleRate, uint32_t minBlockSize, uint32_t maxBlockSize);
     void deactivate();
 
@@ -36,7 +38,7 @@ private:
     void render (const clap_audio_buffer* input, clap_audio_buffer& output, int numSamples);
     juce::Optional<PositionInfo> getPosition() const override { return position; }
 
-    juce::AudioProcessor& processor;
+    VortanProcessor& processor;
     ClapParameters& parameters;
     juce::Optional<PositionInfo> position;
     juce::MidiBuffer noMidi;

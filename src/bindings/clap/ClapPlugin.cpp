@@ -26,7 +26,7 @@ struct Instance
     ClapHostLink host;
     std::unique_ptr<juce::AudioProcessor> processor { createPluginFilter() };
     ClapParameters parameters { *processor, host };
-    ClapAudio audio { *processor, parameters };
+    ClapAudio audio { dynamic_cast<VortanProcessor&> (*processor), parameters };
     ClapState state { dynamic_cast<VortanProcessor&> (*processor), host, *messageLoop };
     ClapGui gui { *processor, host, *messageLoop };
 };
