@@ -15,6 +15,9 @@ namespace
     missed.
 */
 constexpr auto lookLateness = 16;
+
+/** Convolving a block of up to this length takes less time than waking the thread and waiting for it to do so. */
+constexpr size_t longestBlockToTakeBack = 2048;
 } // namespace
 
 void Convolver::Pace::handedOver (Clock::time_point time) noexcept
@@ -70,8 +73,16 @@ void Convolver::waitForBackgroundProcessing() noexcept
     if (! std::exchange (isComputing, false))
         return;
 
+    // The thread has not looked yet, as when the blocks come faster than it thinks. A short block is convolved here,
+    // rather than woken and waited for.
+    if (getBackgroundBlockSize() <= longestBlockToTakeBack && workPosted.exchange (false))
+    {
+        doBackgroundProcessing();
+        return;
+    }
+
     if (workPosted)
-        wake(); // It has not looked yet: the blocks come faster than it thinks.
+        wake();
 
     backgroundDone.wait();
 }
@@ -84,12 +95,21 @@ void Convolver::run()
     Pace pace;
     const ScopedNoDenormals noDenormals; // For the thread's life, so that each stage's own costs nothing.
 
+    Pace::Clock::rep lastHandOver = 0;
+
     while (! threadShouldExit())
     {
-        if (workPosted.exchange (false))
+        const auto hasWork = workPosted.exchange (false);
+
+        // The pace counts the blocks that process() took back too, so that the next look is not missed as well.
+        if (const auto handedOver = handedOverAt.load (std::memory_order_relaxed); handedOver != lastHandOver)
         {
-            pace.handedOver (
-                Pace::Clock::time_point (Pace::Clock::duration (handedOverAt.load (std::memory_order_relaxed))));
+            pace.handedOver (Pace::Clock::time_point (Pace::Clock::duration (handedOver)));
+            lastHandOver = handedOver;
+        }
+
+        if (hasWork)
+        {
             doBackgroundProcessing();
             backgroundDone.signal();
         }

@@ -47,6 +47,7 @@ public:
 
 protected:
     bool hasBackgroundStage() const noexcept { return background.has_value(); }
+    size_t getBackgroundBlockSize() const noexcept { return backgroundBlock.size(); }
 
     /** Convolves the last complete block of the stage that can run on another thread: the tail, or the stage in its
         place.
