@@ -1,5 +1,7 @@
 #include "Benchmark.h"
 
+#include "engine/kernels/Kernels.h"
+
 #include <juce_events/juce_events.h>
 
 #include <iostream>
@@ -19,6 +21,29 @@ void printUsage()
         rows.emplace_back ("  " + section->name.paddedRight (' ', 14) + section->title);
 
     bench::printTable (rows);
+    std::cout << "\nVYRMOTH_KERNELS=NAME has the convolution use that set of kernels at most, as AVX2 where AVX-512 "
+                 "runs.\n";
+}
+
+/** Caps the convolvers' kernels at the set that VYRMOTH_KERNELS names, if any. */
+bool chooseKernels()
+{
+    const juce::String wanted (std::getenv ("VYRMOTH_KERNELS"));
+
+    if (wanted.isEmpty())
+        return true;
+
+    for (const auto* set : vortan::kernels::getSupportedSets())
+    {
+        if (wanted.equalsIgnoreCase (set->name))
+        {
+            vortan::kernels::allowLanesUpTo (set->lanes);
+            return true;
+        }
+    }
+
+    std::cerr << "This processor has no kernels called " << wanted << "\n";
+    return false;
 }
 
 /** Keeps the user's settings, banks and start-up preset out of the figures, and out of harm's way. */
@@ -54,6 +79,9 @@ int main (int argc, char* argv[])
         printUsage();
         return 2;
     }
+
+    if (! chooseKernels())
+        return 2;
 
     useScratchHome();
     runSections (names);

@@ -1,14 +1,18 @@
 #include "engine/kernels/KernelSets.h"
 
+#include <atomic>
+#include <limits>
+
 namespace vortan::kernels
 {
 namespace
 {
 constexpr auto scalarSet = makeKernelSet<1> ("scalar");
 constexpr auto baselineSet = makeKernelSet<2> ("128-bit");
-} // namespace
 
-std::span<const KernelSet* const> getSupportedSets() noexcept
+std::atomic<size_t> mostLanes { std::numeric_limits<size_t>::max() };
+
+std::span<const KernelSet* const> getSetsOfThisProcessor() noexcept
 {
 #if defined(__x86_64__)
     static constexpr const KernelSet* sets[] { &scalarSet, &baselineSet, &avx2Set, &avx512Set };
@@ -24,5 +28,21 @@ std::span<const KernelSet* const> getSupportedSets() noexcept
 #endif
 
     return sets;
+}
+} // namespace
+
+std::span<const KernelSet* const> getSupportedSets() noexcept
+{
+    auto sets = getSetsOfThisProcessor();
+
+    while (sets.size() > 1 && sets.back()->lanes > mostLanes.load (std::memory_order_relaxed))
+        sets = sets.first (sets.size() - 1);
+
+    return sets;
+}
+
+void allowLanesUpTo (size_t lanes) noexcept
+{
+    mostLanes = lanes;
 }
 } // namespace vortan::kernels

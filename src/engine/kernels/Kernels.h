@@ -181,8 +181,13 @@ struct KernelSet
                                        Split<const float> b, size_t numTiles) noexcept;
 };
 
-/** The sets that this processor can run, from the scalar one to the fastest. */
+/** The sets that this processor can run, from the scalar one to the fastest, up to the widest allowed. */
 std::span<const KernelSet* const> getSupportedSets() noexcept;
+
+/** Leaves out the sets of more lanes from the convolvers made from now on, as to measure narrower ones where wider
+    ones run. Before any convolver is made.
+*/
+void allowLanesUpTo (size_t lanes) noexcept;
 
 inline const KernelSet& getFastestSet() noexcept
 {
