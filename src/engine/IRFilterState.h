@@ -158,15 +158,20 @@ private:
     LinearSmoother cutoffRamp, resonanceRamp, gainRamp;
 };
 
+/** The band and low outputs come straight from the integrators' states, so that the loop from one sample to the next
+    is short; the high output follows from them.
+*/
 template <IRFilterState::Mode mode>
 float IRFilterState::filterAs (float sample, Integrators& integrators, const Coefficients& c) noexcept
 {
-    const auto high = (sample - (c.damping + c.g) * integrators.first - integrators.second) * c.feedbackScale;
-    const auto band = c.g * high + integrators.first;
-    const auto low = c.g * band + integrators.second;
+    const auto toBand = c.g * c.feedbackScale, toLow = c.g * toBand;
+    const auto input = sample - integrators.second;
+    const auto band = c.feedbackScale * integrators.first + toBand * input;
+    const auto low = integrators.second + toBand * integrators.first + toLow * input;
     const auto unityBand = c.damping * band;
+    const auto high = sample - unityBand - low;
 
-    integrators = { band + c.g * high, low + c.g * band };
+    integrators = { 2.0f * band - integrators.first, 2.0f * low - integrators.second };
 
     switch (mode)
     {
