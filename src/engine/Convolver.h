@@ -5,11 +5,11 @@
 
 namespace vortan
 {
-/** A DoubleConvolver that computes its tail, or the stage in its place, on a thread of its own. process() only waits
-    for that thread when it has taken longer than a whole block of that stage lasts, as it will in an offline render.
-    Handing it work takes no lock, and while the blocks come at an even pace no system call either: the thread learns
-    from the times of the hand-overs when the next is due, and looks once, just after. It is woken when it has not
-    learnt the pace yet, or when the block came later than that look.
+/** A DoubleConvolver that computes its tail on a thread of its own. process() only waits for that thread when it has
+    taken longer than a tail block lasts, as it will in an offline render. Handing it work takes no lock, and while the
+    blocks come at an even pace no system call either: the thread learns from the times of the hand-overs when the next
+    is due, and looks once, just after. It is woken when it has not learnt the pace yet, or when the block came later
+    than that look.
 */
 class Convolver final : public DoubleConvolver, private platform::WakeableThread
 {

@@ -102,9 +102,6 @@ Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t fo
     return best;
 }
 
-/** A stage on the background thread hands over at least this seldom, which leaves it time to spare. */
-constexpr size_t minBackgroundBlock = 2048;
-
 struct Plan
 {
     std::vector<size_t> middleBlocks; ///< Of the stages on the audio thread, between the head and the background.
@@ -112,10 +109,10 @@ struct Plan
     size_t backgroundStart = 0;       ///< Where that starts, or else the length of the response.
 };
 
-/** Chooses what runs on the background thread: the tail, from two tail blocks on, where it saves more than it costs;
-    otherwise, as for a response that is too short for the tail to pay, a stage of shorter blocks from two of them on
-    to the end, or nothing. Time on the audio thread counts half as much again as that of another core, which is there
-    for the taking.
+/** Chooses whether the tail, from two tail blocks on, runs on the background thread: where it saves more than it
+    costs. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
+    Otherwise the middle stages cover the rest: a stage of shorter blocks on that thread would hand over so often that
+    waking the thread and waiting for it would cost more than it spares the audio thread.
 */
 Plan choosePlan (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
 {
@@ -139,16 +136,7 @@ Plan choosePlan (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
     };
 
     if (irLength > 2 * tailBlockSize)
-    {
         consider (tailBlockSize);
-
-        if (best.backgroundBlock > 0)
-            return best;
-    }
-
-    for (auto block = std::max (minBackgroundBlock, 2 * headBlockSize);
-         2 * block <= tailBlockSize && 2 * block < irLength; block *= 2)
-        consider (block);
 
     return best;
 }

@@ -16,7 +16,7 @@ namespace vortan
       calls that bring the next;
     - the tail, in tail blocks, covers the rest, from two tail blocks on. Its result is not due until a whole tail
       block after its input is complete, so a subclass can compute it on another thread. It is left out where it would
-      cost more than it saves; a stage of shorter blocks, from two of them on to the end, may then take its place.
+      cost more than it saves, and the middle stages then reach the end.
 
     Once the input has been silent for so long that the response and every stage have run out, the convolver rests: it
     writes silence, which is what it would compute, and only looks for the next sound, from whose first sample on it
@@ -49,9 +49,7 @@ protected:
     bool hasBackgroundStage() const noexcept { return background.has_value(); }
     size_t getBackgroundBlockSize() const noexcept { return backgroundBlock.size(); }
 
-    /** Convolves the last complete block of the stage that can run on another thread: the tail, or the stage in its
-        place.
-    */
+    /** Convolves the last complete block of the tail, the stage that can run on another thread. */
     void doBackgroundProcessing() noexcept;
 
     /** Has doBackgroundProcessing() called once: here and now, unless overridden. */
@@ -80,7 +78,7 @@ private:
 
     std::optional<SingleConvolver> head;
     std::vector<std::unique_ptr<SpreadConvolver>> middle;
-    std::optional<BlockStage> background; ///< The tail, or the stage in its place.
+    std::optional<BlockStage> background; ///< The tail.
 
     void convolve (const float* input, float* output, size_t numSamples) noexcept;
 
