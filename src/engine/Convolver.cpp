@@ -82,7 +82,7 @@ void Convolver::waitForBackgroundProcessing() noexcept
     }
 
     if (workPosted)
-        wake();
+        wake(); // A longer block is left to the thread, which has not looked for it yet.
 
     backgroundDone.wait();
 }

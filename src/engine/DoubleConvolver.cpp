@@ -117,28 +117,18 @@ struct Plan
 Plan choosePlan (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
 {
     constexpr auto foregroundWeight = 1.5;
-    const auto allForeground = planForeground (headBlockSize, tailBlockSize, irLength);
+    auto allForeground = planForeground (headBlockSize, tailBlockSize, irLength);
 
-    Plan best { allForeground.middleBlocks, 0, irLength };
-    auto bestCost = foregroundWeight * allForeground.cost;
-
-    const auto consider = [&] (size_t backgroundBlock)
+    if (const auto tailStart = 2 * tailBlockSize; irLength > tailStart)
     {
-        const auto start = 2 * backgroundBlock;
-        auto foreground = planForeground (headBlockSize, tailBlockSize, start);
+        auto foreground = planForeground (headBlockSize, tailBlockSize, tailStart);
+        const auto withTail = foregroundWeight * foreground.cost + estimateCost (tailBlockSize, irLength - tailStart);
 
-        if (const auto cost = foregroundWeight * foreground.cost + estimateCost (backgroundBlock, irLength - start);
-            cost < bestCost)
-        {
-            best = { std::move (foreground.middleBlocks), backgroundBlock, start };
-            bestCost = cost;
-        }
-    };
+        if (withTail < foregroundWeight * allForeground.cost)
+            return { std::move (foreground.middleBlocks), tailBlockSize, tailStart };
+    }
 
-    if (irLength > 2 * tailBlockSize)
-        consider (tailBlockSize);
-
-    return best;
+    return { std::move (allForeground.middleBlocks), 0, irLength };
 }
 } // namespace
 

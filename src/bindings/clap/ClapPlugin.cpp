@@ -25,9 +25,10 @@ struct Instance
     clap_plugin plugin {};
     ClapHostLink host;
     std::unique_ptr<juce::AudioProcessor> processor { createPluginFilter() };
+    VortanProcessor& effect { dynamic_cast<VortanProcessor&> (*processor) }; ///< The same, with what our effects add.
     ClapParameters parameters { *processor, host };
-    ClapAudio audio { dynamic_cast<VortanProcessor&> (*processor), parameters };
-    ClapState state { dynamic_cast<VortanProcessor&> (*processor), host, *messageLoop };
+    ClapAudio audio { effect, parameters };
+    ClapState state { effect, host, *messageLoop };
     ClapGui gui { *processor, host, *messageLoop };
 };
 
