@@ -20,9 +20,9 @@ constexpr auto lookLateness = 16;
 constexpr size_t longestBlockToTakeBack = 2048;
 } // namespace
 
-void Convolver::Pace::handedOver (Clock::time_point time) noexcept
+void Convolver::Pace::handedOver (Clock::time_point time, size_t blocks) noexcept
 {
-    const auto measured = time - last;
+    const auto measured = (time - last) / (Clock::rep) std::max<size_t> (blocks, 1);
     isSteady = last != Clock::time_point {} && measured > interval / 2 && measured < 2 * interval;
 
     // Averaged while the pace holds, as hosts deliver their blocks with some jitter; taken as it is when it changes.
@@ -36,7 +36,7 @@ std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::takeLook() no
     if (! isSteady || std::exchange (hasLooked, true))
         return std::nullopt;
 
-    return last + interval + interval / lookLateness;
+    return last + 2 * interval + interval / lookLateness;
 }
 
 //==============================================================================
@@ -51,40 +51,59 @@ Convolver::~Convolver()
     platform::joinThread (*this);
 }
 
-void Convolver::startBackgroundProcessing() noexcept
+void Convolver::startBackgroundProcessing (size_t block) noexcept
 {
     if (! hasThread)
     {
-        doBackgroundProcessing();
+        doBackgroundProcessing (block);
         return;
     }
 
-    isComputing = true;
-    handedOverAt.store (Pace::Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-    workPosted = true;
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds> (Pace::Clock::now().time_since_epoch());
+    lastHandOver.store (((uint64_t) micros.count() << 16) | ((block + 1) & 0xffff), std::memory_order_relaxed);
+    blocksHandedOver = block + 1;
 
-    // Either this sees that the thread sleeps until woken, or the thread sees the work before it goes to sleep.
+    // Either this sees that the thread sleeps until woken, or the thread sees the block before it goes to sleep.
     if (isSleepingUntilWoken)
         wake();
 }
 
-void Convolver::waitForBackgroundProcessing() noexcept
+void Convolver::waitForBackgroundProcessing (size_t blocksLeft) noexcept
 {
-    if (! std::exchange (isComputing, false))
+    const auto handedOver = blocksHandedOver.load (std::memory_order_relaxed);
+
+    if (! hasThread || handedOver <= blocksLeft)
         return;
 
-    // The thread has not looked yet, as when the blocks come faster than it thinks. A short block is convolved here,
-    // rather than woken and waited for.
-    if (getBackgroundBlockSize() <= longestBlockToTakeBack && workPosted.exchange (false))
+    const auto needed = handedOver - blocksLeft;
+    const auto canTakeBack = getBackgroundBlockSize() <= longestBlockToTakeBack;
+
+    while (blocksConvolved.load (std::memory_order_acquire) < needed)
     {
-        doBackgroundProcessing();
-        return;
+        // The thread has not looked yet, as when the blocks come faster than it thinks. A short block is convolved
+        // here, rather than woken and waited for; a longer one is left to the thread.
+        if (canTakeBack && convolveNextBlock())
+            continue;
+
+        if (blocksClaimed < needed)
+            wake();
+
+        blockConvolved.wait();
     }
+}
 
-    if (workPosted)
-        wake(); // A longer block is left to the thread, which has not looked for it yet.
+bool Convolver::convolveNextBlock() noexcept
+{
+    auto block = blocksClaimed.load();
 
-    backgroundDone.wait();
+    // One block at a time, in their order: the tail's stage is not shared.
+    if (block == blocksHandedOver || blocksConvolved.load (std::memory_order_acquire) != block
+        || ! blocksClaimed.compare_exchange_strong (block, block + 1))
+        return false;
+
+    doBackgroundProcessing (block);
+    blocksConvolved.store (block + 1, std::memory_order_release);
+    return true;
 }
 
 void Convolver::run()
@@ -95,23 +114,21 @@ void Convolver::run()
     Pace pace;
     const ScopedNoDenormals noDenormals; // For the thread's life, so that each stage's own costs nothing.
 
-    Pace::Clock::rep lastHandOver = 0;
+    uint64_t seenHandOver = 0;
 
     while (! threadShouldExit())
     {
-        const auto hasWork = workPosted.exchange (false);
-
-        // The pace counts the blocks that process() took back too, so that the next look is not missed as well.
-        if (const auto handedOver = handedOverAt.load (std::memory_order_relaxed); handedOver != lastHandOver)
+        // The pace counts the blocks that process() convolved itself too, so that the next look is not missed as well.
+        if (const auto handOver = lastHandOver.load (std::memory_order_relaxed); handOver != seenHandOver)
         {
-            pace.handedOver (Pace::Clock::time_point (Pace::Clock::duration (handedOver)));
-            lastHandOver = handedOver;
+            pace.handedOver (Pace::Clock::time_point (std::chrono::microseconds (handOver >> 16)),
+                             (size_t) ((handOver - seenHandOver) & 0xffff));
+            seenHandOver = handOver;
         }
 
-        if (hasWork)
+        if (convolveNextBlock())
         {
-            doBackgroundProcessing();
-            backgroundDone.signal();
+            blockConvolved.signal();
         }
         else if (const auto look = pace.takeLook())
         {
@@ -123,7 +140,8 @@ void Convolver::run()
         {
             isSleepingUntilWoken = true;
 
-            if (! workPosted)
+            // A block that process() is convolving itself is followed by a hand-over, which wakes the thread.
+            if (blocksClaimed == blocksHandedOver || blocksConvolved != blocksClaimed)
                 sleepUntilWoken();
 
             isSleepingUntilWoken = false;

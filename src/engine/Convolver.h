@@ -5,11 +5,12 @@
 
 namespace vortan
 {
-/** A DoubleConvolver that computes its tail on a thread of its own. process() only waits for that thread when it has
-    taken longer than a tail block lasts, as it will in an offline render. Handing it work takes no lock, and while the
-    blocks come at an even pace no system call either: the thread learns from the times of the hand-overs when the next
-    is due, and looks once, just after. It is woken when it has not learnt the pace yet, or when the block came later
-    than that look.
+/** A DoubleConvolver that computes its tail on a thread of its own. process() only waits for that thread when it is
+    more than a tail block late, as it will be in an offline render that runs faster than it. Handing it work takes no
+    lock, and while the blocks come at an even pace no system call either: the thread learns from the times of the
+    hand-overs when they are due, and looks once for every two, just after the second, as each block may wait a whole
+    tail block before its turn. It is woken when it has not learnt the pace yet, or when the blocks came later than
+    that look.
 */
 class Convolver final : public DoubleConvolver, private platform::WakeableThread
 {
@@ -20,9 +21,14 @@ public:
     ~Convolver() override;
 
 private:
-    void startBackgroundProcessing() noexcept override;
-    void waitForBackgroundProcessing() noexcept override;
+    void startBackgroundProcessing (size_t block) noexcept override;
+    void waitForBackgroundProcessing (size_t blocksLeft) noexcept override;
     void run() override;
+
+    /** Convolves the next block that has been handed over, unless none is left or another thread is at one. Either
+        thread.
+    */
+    bool convolveNextBlock() noexcept;
 
     /** When the thread should look for work, from the times at which it was handed over. */
     class Pace
@@ -30,21 +36,26 @@ private:
     public:
         using Clock = std::chrono::steady_clock;
 
-        void handedOver (Clock::time_point) noexcept;
+        /** A hand-over was seen, and this many came since the one seen before. */
+        void handedOver (Clock::time_point, size_t blocks) noexcept;
 
-        /** Just after the next block is due, once for each hand-over, or nothing while the pace is not steady. */
+        /** Just after the second hand-over from the last one seen, once for each that is seen, or nothing while the
+            pace is not steady.
+        */
         std::optional<Clock::time_point> takeLook() noexcept;
 
     private:
         Clock::time_point last {};
-        Clock::duration interval {};
+        Clock::duration interval {}; ///< Between one hand-over and the next.
         bool isSteady = false, hasLooked = false;
     };
 
-    std::atomic<bool> workPosted { false }, isSleepingUntilWoken { false };
-    std::atomic<Pace::Clock::rep> handedOverAt { 0 }; ///< When workPosted was last set, in the clock's ticks.
-    platform::WakeEvent backgroundDone;
+    /** The time of the last hand-over in microseconds, in the bits above the lowest 16, which count the hand-overs. */
+    std::atomic<uint64_t> lastHandOver { 0 };
+
+    std::atomic<size_t> blocksHandedOver { 0 }, blocksClaimed { 0 }, blocksConvolved { 0 };
+    std::atomic<bool> isSleepingUntilWoken { false };
+    platform::WakeEvent blockConvolved;
     bool hasThread = false;
-    bool isComputing = false;
 };
 } // namespace vortan

@@ -109,7 +109,7 @@ struct Plan
     size_t backgroundStart = 0;       ///< Where that starts, or else the length of the response.
 };
 
-/** Chooses whether the tail, from two tail blocks on, runs on the background thread: where it saves more than it
+/** Chooses whether the tail, from three tail blocks on, runs on the background thread: where it saves more than it
     costs. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
     Otherwise the middle stages cover the rest: a stage of shorter blocks on that thread would hand over so often that
     waking the thread and waiting for it would cost more than it spares the audio thread.
@@ -119,7 +119,7 @@ Plan choosePlan (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
     constexpr auto foregroundWeight = 1.5;
     auto allForeground = planForeground (headBlockSize, tailBlockSize, irLength);
 
-    if (const auto tailStart = 2 * tailBlockSize; irLength > tailStart)
+    if (const auto tailStart = 3 * tailBlockSize; irLength > tailStart)
     {
         auto foreground = planForeground (headBlockSize, tailBlockSize, tailStart);
         const auto withTail = foregroundWeight * foreground.cost + estimateCost (tailBlockSize, irLength - tailStart);
@@ -181,8 +181,8 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
     if (ir.empty())
         return;
 
-    // Each stage starts as far into the response as its output is late: by none of its blocks for the head, and two
-    // for the others.
+    // Each stage starts as far into the response as its output is late: by none of its blocks for the head, two for
+    // the middle stages and three for the tail.
     const auto [middleBlocks, backgroundBlockSize, backgroundStart] =
         choosePlan (headBlockSize, tailBlockSize, ir.size());
     const auto foreground = ir.first (backgroundStart);
@@ -201,7 +201,8 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
     {
         background.emplace (backgroundBlockSize, ir.subspan (backgroundStart),
                             getFirstFill (blockPhase, backgroundBlockSize));
-        backgroundBlock.resize (backgroundBlockSize);
+        for (auto& block : backgroundBlocks)
+            block.resize (backgroundBlockSize);
     }
 
     // A block's input, its result on the way through a stage and its overlap then hold the last traces of a sound.
@@ -227,12 +228,16 @@ void DoubleConvolver::process (const float* input, float* output, size_t numSamp
 
 void DoubleConvolver::convolve (const float* input, float* output, size_t numSamples) noexcept
 {
+    // The block handed over two blocks ago has the turn, and its result plays now.
     const auto handOver = [this]
     {
-        waitForBackgroundProcessing();
-        background->precalculated.swap (backgroundBlock);
-        backgroundBlock.swap (background->input);
-        startBackgroundProcessing();
+        const auto block = blocksHandedOver++;
+        auto& turn = backgroundBlocks[block % backgroundBlocks.size()];
+
+        waitForBackgroundProcessing (backgroundBlocks.size() - 1);
+        background->precalculated.swap (turn);
+        turn.swap (background->input);
+        startBackgroundProcessing (block);
     };
 
     if (head)
@@ -249,7 +254,7 @@ void DoubleConvolver::convolve (const float* input, float* output, size_t numSam
 
 void DoubleConvolver::reset() noexcept
 {
-    waitForBackgroundProcessing();
+    waitForBackgroundProcessing (0);
 
     if (head)
         head->reset();
@@ -260,12 +265,15 @@ void DoubleConvolver::reset() noexcept
     if (background)
         background->reset();
 
-    std::ranges::fill (backgroundBlock, 0.0f);
+    for (auto& block : backgroundBlocks)
+        std::ranges::fill (block, 0.0f);
+
     silentSamples = silenceToRest;
 }
 
-void DoubleConvolver::doBackgroundProcessing() noexcept
+void DoubleConvolver::doBackgroundProcessing (size_t block) noexcept
 {
-    background->convolver.process (backgroundBlock.data(), backgroundBlock.data(), backgroundBlock.size());
+    auto& samples = backgroundBlocks[block % backgroundBlocks.size()];
+    background->convolver.process (samples.data(), samples.data(), samples.size());
 }
 } // namespace vortan

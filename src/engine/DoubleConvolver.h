@@ -3,6 +3,7 @@
 #include "engine/SingleConvolver.h"
 #include "engine/SpreadConvolver.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -14,9 +15,10 @@ namespace vortan
     - the middle stages, in ever longer blocks, cover the response up to the tail where that is cheaper than the head
       alone. Each starts two of its blocks into the response, so that its work on a block can be spread over the
       calls that bring the next;
-    - the tail, in tail blocks, covers the rest, from two tail blocks on. Its result is not due until a whole tail
-      block after its input is complete, so a subclass can compute it on another thread. It is left out where it would
-      cost more than it saves, and the middle stages then reach the end.
+    - the tail, in tail blocks, covers the rest, from three tail blocks on. Its result is not due until two tail
+      blocks after its input is complete, so a subclass can compute it on another thread, which may be late by a block
+      without being waited for. It is left out where it would cost more than it saves, and the middle stages then reach
+      the end.
 
     Once the input has been silent for so long that the response and every stage have run out, the convolver rests: it
     writes silence, which is what it would compute, and only looks for the next sound, from whose first sample on it
@@ -47,16 +49,18 @@ public:
 
 protected:
     bool hasBackgroundStage() const noexcept { return background.has_value(); }
-    size_t getBackgroundBlockSize() const noexcept { return backgroundBlock.size(); }
+    size_t getBackgroundBlockSize() const noexcept { return background ? background->input.size() : 0; }
 
-    /** Convolves the last complete block of the tail, the stage that can run on another thread. */
-    void doBackgroundProcessing() noexcept;
+    /** Convolves a block of the tail, the stage that can run on another thread. The blocks are numbered from 0 in the
+        order in which they are handed over, and must be convolved in that order, one at a time.
+    */
+    void doBackgroundProcessing (size_t block) noexcept;
 
-    /** Has doBackgroundProcessing() called once: here and now, unless overridden. */
-    virtual void startBackgroundProcessing() noexcept { doBackgroundProcessing(); }
+    /** Has doBackgroundProcessing() called for a block just handed over: here and now, unless overridden. */
+    virtual void startBackgroundProcessing (size_t block) noexcept { doBackgroundProcessing (block); }
 
-    /** Returns once that call has ended. */
-    virtual void waitForBackgroundProcessing() noexcept {}
+    /** Returns once no more than this many of the blocks handed over are still to be convolved. */
+    virtual void waitForBackgroundProcessing ([[maybe_unused]] size_t blocksLeft) noexcept {}
 
 private:
     /** A stage that collects a whole block of input while it plays a block that was computed earlier. */
@@ -82,8 +86,11 @@ private:
 
     void convolve (const float* input, float* output, size_t numSamples) noexcept;
 
-    /** That stage's input on the way to the background, and its result on the way back. */
-    Buffer<float> backgroundBlock;
+    /** That stage's blocks on the way to the background and their results on the way back: each block and the one
+        after, in turns.
+    */
+    std::array<Buffer<float>, 2> backgroundBlocks;
+    size_t blocksHandedOver = 0;
 
     size_t silenceToRest = 0; ///< After this many silent samples nothing in the stages is left but zeros.
     size_t silentSamples = 0; ///< Since the last sample that was not zero.

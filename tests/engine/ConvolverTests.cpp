@@ -109,8 +109,8 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         { 20000, 3, 5000, { 3 } },
         { 2048, 64, 8192, { 64 } },  // the longest head without a first tail
         { 2049, 64, 8192, { 63 } },  // the shortest first tail
-        { 16384, 64, 8192, { 64 } }, // the longest response without a tail
-        { 16385, 64, 8192, { 1, 63, 64, 8195 } },
+        { 24576, 64, 8192, { 64 } }, // the longest response without a tail
+        { 24577, 64, 8192, { 1, 63, 64, 8195 } },
         { 48000, 256, 512, { 256 } },
         { 48000, 256, 8192, { 256, 100, 3000 }, 0.6 }, // a shorter stage than the tail's on the thread
         { 144000, 441, 8192, { 441 } },
