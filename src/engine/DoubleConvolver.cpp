@@ -231,7 +231,7 @@ void DoubleConvolver::convolve (const float* input, float* output, size_t numSam
     // The block handed over two blocks ago has the turn, and its result plays now.
     const auto handOver = [this]
     {
-        const auto block = blocksHandedOver++;
+        const auto block = handOvers++;
         auto& turn = backgroundBlocks[block % backgroundBlocks.size()];
 
         waitForBackgroundProcessing (backgroundBlocks.size() - 1);

@@ -90,7 +90,7 @@ private:
         after, in turns.
     */
     std::array<Buffer<float>, 2> backgroundBlocks;
-    size_t blocksHandedOver = 0;
+    size_t handOvers = 0; ///< How many blocks the tail has handed over since construction.
 
     size_t silenceToRest = 0; ///< After this many silent samples nothing in the stages is left but zeros.
     size_t silentSamples = 0; ///< Since the last sample that was not zero.
