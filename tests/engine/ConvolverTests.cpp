@@ -112,7 +112,7 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         { 24576, 64, 8192, { 64 } }, // the longest response without a tail
         { 24577, 64, 8192, { 1, 63, 64, 8195 } },
         { 48000, 256, 512, { 256 } },
-        { 48000, 256, 8192, { 256, 100, 3000 }, 0.6 }, // a shorter stage than the tail's on the thread
+        { 48000, 256, 8192, { 256, 100, 3000 }, 0.6 }, // a middle stage to the end, and no tail
         { 144000, 441, 8192, { 441 } },
         { 144000, 1024, 8192, { 1024, 17, 1000, 3 } },
         { 480000, 256, 8192, { 256 } },
