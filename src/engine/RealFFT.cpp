@@ -33,12 +33,13 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
     : numPoints (length / 2),
       kernelSet (findKernelSet (numPoints, widest.lanes)),
       rowOrder (numPoints / kernelSet.lanes),
+      unitRowPlaces (std::max (rowOrder.size(), kernels::getUnitRows (kernelSet.lanes))),
       columnTwiddles (rowOrder.size()),
       laneTwiddles (numPoints),
       unitTwiddles (countUnitTwiddles (rowOrder.size(), kernelSet.lanes)),
       work (kernels::getWorkSize (numPoints)),
-      plan { numPoints,           rowOrder.data(), columnTwiddles.read(),    laneTwiddles.read(),
-             unitTwiddles.read(), work.write(),    input == Input::firstHalf },
+      plan { numPoints,           unitRowPlaces.data(), columnTwiddles.read(),    laneTwiddles.read(),
+             unitTwiddles.read(), work.write(),         input == Input::firstHalf },
       numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),
       numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
 {
@@ -51,13 +52,20 @@ RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
         columnTwiddles.setToRoot (row, (double) row / (double) numRows);
     }
 
+    const auto unitRows = kernels::getUnitRows (lanes);
+
+    for (size_t unit = 0; unit < std::max (numRows / unitRows, size_t { 1 }); ++unit)
+        for (size_t index = 0; index < std::min (unitRows, numRows); ++index)
+            unitRowPlaces[unit * unitRows + index] =
+                (uint32_t) kernels::getWorkIndex (rowOrder[kernels::getUnitRow (numRows, lanes, unit, index)] * lanes);
+
     // The rows are in bit-reversed order when their twiddles are applied, and the reversal undoes itself.
     for (size_t position = 0; position < numRows; ++position)
         for (size_t lane = 0; lane < lanes; ++lane)
             laneTwiddles.setToRoot (position * lanes + lane, (double) (rowOrder[position] * lane) / (double) numPoints);
 
     // All of the first unit, then the first half of each other, in the spectrum's order.
-    const auto unitBins = kernels::getUnitRows (lanes) * lanes;
+    const auto unitBins = unitRows * lanes;
     const auto setRealTwiddle = [&] (size_t index, size_t position)
     { unitTwiddles.setToRoot (index, 0.25 + (double) getBinAt (position) / (double) length); };
 

@@ -79,7 +79,7 @@ private:
 
     const size_t numPoints;
     const kernels::KernelSet& kernelSet;
-    Buffer<uint32_t> rowOrder;
+    Buffer<uint32_t> rowOrder, unitRowPlaces;
     static size_t countUnitTwiddles (size_t numRows, size_t lanes) noexcept;
 
     ComplexArray columnTwiddles, laneTwiddles, unitTwiddles, work;

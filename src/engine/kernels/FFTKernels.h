@@ -30,8 +30,8 @@ public:
         const auto numPasses = countColumnPasses (numRows);
         const auto skipped = loadsInFirstPass (numRows, plan.firstHalfOnly) ? 1 : 0;
         const auto depthFirstPass = findDepthFirstPass (numRows);
-        const auto intoWork = [work = plan.work] (size_t point, const Complex& value)
-        { value.store (work, getWorkIndex (point)); };
+        const auto intoWork = [work = plan.work] (size_t, size_t index, const Complex& value)
+        { value.store (work, index); };
 
         for (auto sweep = firstSweep + skipped; sweep < endSweep + skipped; ++sweep)
         {
@@ -80,9 +80,9 @@ public:
         const auto plan = sharedPlan;
         const auto numPasses = countColumnPasses (plan.size / lanes);
         const auto depthFirstPass = findDepthFirstPass (plan.size / lanes);
-        const auto intoWork = [work = plan.work] (size_t point, const Complex& value)
-        { value.store (work, getWorkIndex (point)); };
-        const auto intoSamples = [samples] (size_t point, const Complex& value)
+        const auto intoWork = [work = plan.work] (size_t, size_t index, const Complex& value)
+        { value.store (work, index); };
+        const auto intoSamples = [samples] (size_t point, size_t, const Complex& value)
         { value.withPartsSwapped().storeInterleaved (samples + 2 * point); };
 
         for (auto sweep = firstSweep; sweep < endSweep; ++sweep)
@@ -139,38 +139,50 @@ private:
         const auto quarterRows = groupRows / 4, twiddleStep = numRows / groupRows;
         const auto quarter = quarterRows * lanes;
 
+        // In a run of this many rows, each of the four points that are combined stays within one stretch of the work
+        // area, so that where they lie follows from where the run begins, without a division for each.
+        const auto runRows = std::min (quarterRows, workStretch / lanes);
+
         for (auto firstRow = beginRow; firstRow < endRow; firstRow += groupRows)
         {
-            for (size_t row = 0; row < quarterRows; ++row)
+            for (size_t runRow = 0; runRow < quarterRows; runRow += runRows)
             {
-                const auto point = (firstRow + row) * lanes;
-                const auto twiddle = [&] (size_t i)
-                { return Complex::broadcast (plan.columnTwiddles, i * row * twiddleStep); };
-                Complex x[4];
+                size_t runStarts[4];
 
-                if constexpr (adjoint)
+                for (size_t i = 0; i < 4; ++i)
+                    runStarts[i] = getWorkIndex ((firstRow + runRow) * lanes + i * quarter);
+
+                for (auto row = runRow; row < runRow + runRows; ++row)
                 {
-                    x[0] = Complex::load (plan.work, getWorkIndex (point));
+                    const auto point = (firstRow + row) * lanes;
+                    const auto at = [&, offset = (row - runRow) * lanes] (size_t i) { return runStarts[i] + offset; };
+                    const auto twiddle = [&] (size_t i)
+                    { return Complex::broadcast (plan.columnTwiddles, i * row * twiddleStep); };
+                    Complex x[4];
 
-                    for (size_t i = 1; i < 4; ++i)
-                        x[i] = Complex::load (plan.work, getWorkIndex (point + reverseBits<4> (i) * quarter))
-                               * twiddle (i);
+                    if constexpr (adjoint)
+                    {
+                        x[0] = Complex::load (plan.work, at (0));
 
-                    dft<4> (x);
+                        for (size_t i = 1; i < 4; ++i)
+                            x[i] = Complex::load (plan.work, at (reverseBits<4> (i))) * twiddle (i);
 
-                    for (size_t i = 0; i < 4; ++i)
-                        sink (point + i * quarter, x[i]);
-                }
-                else
-                {
-                    for (size_t i = 0; i < 4; ++i)
-                        x[i] = Complex::load (plan.work, getWorkIndex (point + i * quarter));
+                        dft<4> (x);
 
-                    dft<4> (x);
-                    sink (point, x[0]);
+                        for (size_t i = 0; i < 4; ++i)
+                            sink (point + i * quarter, at (i), x[i]);
+                    }
+                    else
+                    {
+                        for (size_t i = 0; i < 4; ++i)
+                            x[i] = Complex::load (plan.work, at (i));
 
-                    for (size_t i = 1; i < 4; ++i)
-                        sink (point + reverseBits<4> (i) * quarter, x[i] * twiddle (i));
+                        dft<4> (x);
+                        sink (point, at (0), x[0]);
+
+                        for (size_t i = 1; i < 4; ++i)
+                            sink (point + reverseBits<4> (i) * quarter, at (reverseBits<4> (i)), x[i] * twiddle (i));
+                    }
                 }
             }
         }
@@ -204,15 +216,17 @@ private:
         const auto twiddled = [&plan] (size_t point, const Complex& value)
         { return lanes == 1 ? value : value * Complex::load (plan.laneTwiddles, point); };
 
+        // A group lies within one stretch of the work area.
         for (auto firstRow = beginRow; firstRow < endRow; firstRow += groupRows)
         {
+            const auto start = getWorkIndex (firstRow * lanes);
             Complex x[groupRows];
 
             for (size_t i = 0; i < groupRows; ++i)
             {
-                const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
-                x[i] = adjoint ? twiddled (point, Complex::load (plan.work, getWorkIndex (point)))
-                               : Complex::load (plan.work, getWorkIndex ((firstRow + i) * lanes));
+                const auto row = reverseBits<groupRows> (i);
+                x[i] = adjoint ? twiddled ((firstRow + row) * lanes, Complex::load (plan.work, start + row * lanes))
+                               : Complex::load (plan.work, start + i * lanes);
             }
 
             dft<groupRows> (x);
@@ -221,12 +235,13 @@ private:
             {
                 if constexpr (adjoint)
                 {
-                    sink ((firstRow + i) * lanes, x[i]);
+                    sink ((firstRow + i) * lanes, start + i * lanes, x[i]);
                 }
                 else
                 {
-                    const auto point = (firstRow + reverseBits<groupRows> (i)) * lanes;
-                    sink (point, twiddled (point, x[i]));
+                    const auto row = reverseBits<groupRows> (i);
+                    const auto point = (firstRow + row) * lanes;
+                    sink (point, start + row * lanes, twiddled (point, x[i]));
                 }
             }
         }
@@ -409,8 +424,7 @@ private:
             Complex square[lanes];
 
             for (size_t i = 0; i < lanes; ++i)
-                square[i] = Complex::load (
-                    plan.work, getWorkIndex (plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes));
+                square[i] = Complex::load (plan.work, plan.unitRowPlaces[unit * unitRows + first + i]);
 
             Complex::transpose (square);
             dft<lanes> (square);
@@ -434,8 +448,7 @@ private:
             Complex::transpose (square);
 
             for (size_t i = 0; i < lanes; ++i)
-                square[i].store (plan.work,
-                                 getWorkIndex (plan.rowOrder[getUnitRow (numRows, lanes, unit, first + i)] * lanes));
+                square[i].store (plan.work, plan.unitRowPlaces[unit * unitRows + first + i]);
         }
     }
 
@@ -458,26 +471,37 @@ private:
     }
 
     /** The first pass over the columns, straight from samples whose second half is zero: of the four points that it
-        combines, the last two are zeros.
+        combines, the last two are zeros. Out of line, as in the midst of the whole transform the compiler would keep
+        its eight pointers on the stack.
     */
-    static void loadingFirstPass (const FFTPlan& plan, const float* samples) noexcept
+    [[gnu::noinline, gnu::flatten]] static void loadingFirstPass (const FFTPlan& sharedPlan,
+                                                                  const float* samples) noexcept
     {
+        const auto plan = sharedPlan;
         const auto quarter = plan.size / 4;
+        const auto runPoints = std::min (quarter, workStretch); // As in a pass over the columns.
 
-        for (size_t point = 0; point < quarter; point += lanes)
+        for (size_t runStart = 0; runStart < quarter; runStart += runPoints)
         {
-            const auto a = Complex::loadInterleaved (samples + 2 * point);
-            const auto b = Complex::loadInterleaved (samples + 2 * (point + quarter));
-            const auto turned = b.timesMinusI();
-            const auto row = point / lanes;
+            size_t runStarts[4];
 
-            (a + b).store (plan.work, getWorkIndex (point));
-            ((a - b) * Complex::broadcast (plan.columnTwiddles, 2 * row))
-                .store (plan.work, getWorkIndex (point + quarter));
-            ((a + turned) * Complex::broadcast (plan.columnTwiddles, row))
-                .store (plan.work, getWorkIndex (point + 2 * quarter));
-            ((a - turned) * Complex::broadcast (plan.columnTwiddles, 3 * row))
-                .store (plan.work, getWorkIndex (point + 3 * quarter));
+            for (size_t i = 0; i < 4; ++i)
+                runStarts[i] = getWorkIndex (runStart + i * quarter);
+
+            for (auto point = runStart; point < runStart + runPoints; point += lanes)
+            {
+                const auto offset = point - runStart;
+                const auto a = Complex::loadInterleaved (samples + 2 * point);
+                const auto b = Complex::loadInterleaved (samples + 2 * (point + quarter));
+                const auto turned = b.timesMinusI();
+                const auto row = point / lanes;
+
+                (a + b).store (plan.work, runStarts[0] + offset);
+                ((a - b) * Complex::broadcast (plan.columnTwiddles, 2 * row)).store (plan.work, runStarts[1] + offset);
+                ((a + turned) * Complex::broadcast (plan.columnTwiddles, row)).store (plan.work, runStarts[2] + offset);
+                ((a - turned) * Complex::broadcast (plan.columnTwiddles, 3 * row))
+                    .store (plan.work, runStarts[3] + offset);
+            }
         }
     }
 

@@ -32,7 +32,8 @@ struct Tile
 struct FFTPlan
 {
     size_t size;
-    const uint32_t* rowOrder;           ///< The bit reversal of each row index.
+    const uint32_t* unitRowPlaces;      ///< Where each row of each unit lies in the work area, once the columns'
+                                        ///< passes have left the rows in bit-reversed order: unitRows per unit.
     Split<const double> columnTwiddles; ///< exp (-2 pi i row / rows)
     Split<const double> laneTwiddles;   ///< exp (-2 pi i row lane / size), in the rows' bit-reversed order.
     Split<const double> unitTwiddles;   ///< -i exp (-pi i bin / size) in the spectrum's order, for the first unit
