@@ -11,11 +11,6 @@ namespace vortan
 {
 namespace
 {
-/** The thread looks for a block this share of the interval after it is due, so that a block a little late is not
-    missed.
-*/
-constexpr auto lookLateness = 16;
-
 /** Convolving a block of up to this length takes less time than waking the thread and waiting for it to do so. */
 constexpr size_t longestBlockToTakeBack = 2048;
 } // namespace
@@ -31,12 +26,19 @@ void Convolver::Pace::handedOver (Clock::time_point time, size_t blocks) noexcep
     hasLooked = false;
 }
 
+void Convolver::Pace::convolved (Clock::duration time) noexcept
+{
+    work = work == Clock::duration {} ? time : (7 * work + time) / 8;
+}
+
 std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::takeLook() noexcept
 {
     if (! isSteady || std::exchange (hasLooked, true))
         return std::nullopt;
 
-    return last + 2 * interval + interval / lookLateness;
+    // The older of the two blocks is then done a block before it is due, even if the sleep ends late, and the newer
+    // has come by then. Should the newer come late, the next look is a block later.
+    return last + std::max (2 * interval - work, interval);
 }
 
 //==============================================================================
@@ -59,7 +61,8 @@ void Convolver::startBackgroundProcessing (size_t block) noexcept
         return;
     }
 
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds> (Pace::Clock::now().time_since_epoch());
+    const auto time = blockWaitedFrom != Pace::Clock::time_point {} ? blockWaitedFrom : Pace::Clock::now();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds> (time.time_since_epoch());
     lastHandOver.store (((uint64_t) micros.count() << 16) | ((block + 1) & 0xffff), std::memory_order_relaxed);
     blocksHandedOver = block + 1;
 
@@ -71,12 +74,16 @@ void Convolver::startBackgroundProcessing (size_t block) noexcept
 void Convolver::waitForBackgroundProcessing (size_t blocksLeft) noexcept
 {
     const auto handedOver = blocksHandedOver.load (std::memory_order_relaxed);
+    blockWaitedFrom = {};
 
     if (! hasThread || handedOver <= blocksLeft)
         return;
 
     const auto needed = handedOver - blocksLeft;
     const auto canTakeBack = getBackgroundBlockSize() <= longestBlockToTakeBack;
+
+    if (blocksConvolved.load (std::memory_order_acquire) < needed)
+        blockWaitedFrom = Pace::Clock::now();
 
     while (blocksConvolved.load (std::memory_order_acquire) < needed)
     {
@@ -126,8 +133,9 @@ void Convolver::run()
             seenHandOver = handOver;
         }
 
-        if (convolveNextBlock())
+        if (const auto start = Pace::Clock::now(); convolveNextBlock())
         {
+            pace.convolved (Pace::Clock::now() - start);
             blockConvolved.signal();
         }
         else if (const auto look = pace.takeLook())
