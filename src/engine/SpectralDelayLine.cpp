@@ -16,6 +16,7 @@ namespace
 */
 size_t chooseBlocksPerPass (size_t numPartitions) noexcept
 {
+    static_assert ((batchBlocks & (batchBlocks - 1)) == 0, "the kernels find a row's turn by a mask");
     constexpr size_t minPartitionsForDoublePass = 32;
     return numPartitions >= minPartitionsForDoublePass ? 2 * batchBlocks : batchBlocks;
 }

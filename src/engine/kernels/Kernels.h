@@ -154,7 +154,7 @@ struct DelayLineView
                             ///< block.
     size_t numRows;
     size_t rowLength;        ///< Includes blocksPerPass - 1 partitions of zeros beyond the end of the response.
-    size_t blocksPerPass;    ///< A multiple of batchBlocks.
+    size_t blocksPerPass;    ///< A multiple of batchBlocks, and a power of two.
     size_t newestSlot;       ///< Where in the rings the finished block goes.
     size_t numInputs;        ///< How many blocks count, the finished one among them.
     size_t phase;            ///< Counts blocks; the rows take turns at their passes by it.

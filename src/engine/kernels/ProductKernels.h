@@ -16,21 +16,28 @@ public:
 
         for (auto row = line.firstRow; row < line.endRow; ++row)
         {
-            const auto blocksSincePass = (line.phase + row) % line.blocksPerPass;
+            const auto blocksSincePass = (line.phase + row) & (line.blocksPerPass - 1);
             const auto inputsSincePass = blocksSincePass < line.numInputs ? blocksSincePass : line.numInputs;
             auto& newest = line.inputs[row * line.rowLength + line.newestSlot];
 
             for (size_t bin = 0; bin < tileBins; bin += lanes)
-            {
                 store (Complex::load (input, row * tileBins + bin), newest, bin);
 
-                if (blocksSincePass == 0)
+            if (blocksSincePass == 0)
+                for (size_t bin = 0; bin < tileBins; bin += lanes)
                     computeBatch (line, row, bin);
 
-                Complex total[] { load (line.batches[row * line.blocksPerPass + blocksSincePass], bin) };
-                addProducts (total, line, row, bin, inputsSincePass, 0, 0);
-                total[0].store (sum, row * tileBins + bin);
-            }
+            // The whole tile at once, as the few products here cost less than finding their inputs.
+            const auto& batch = line.batches[row * line.blocksPerPass + blocksSincePass];
+            Complex totals[vectorsPerTile];
+
+            for (size_t vector = 0; vector < vectorsPerTile; ++vector)
+                totals[vector] = load (batch, vector * lanes);
+
+            addRecentProducts (totals, line, row, inputsSincePass);
+
+            for (size_t vector = 0; vector < vectorsPerTile; ++vector)
+                totals[vector].store (sum, row * tileBins + vector * lanes);
         }
     }
 
@@ -44,6 +51,8 @@ public:
 
 private:
     using Complex = ComplexVector<float, lanes>;
+
+    static constexpr size_t vectorsPerTile = tileBins / lanes;
 
     /** One running sum over thousands of partitions would lose several bits to rounding. */
     static constexpr size_t termsPerSubtotal = 64;
@@ -88,6 +97,24 @@ private:
 
             for (size_t block = 0; block < numBlocks; ++block)
                 totals[block].addProduct (input, load (partitions[line.rowLength - age - block], bin));
+        }
+    }
+
+    /** Adds what the inputs since the last pass, from the oldest, contribute to the next block, for a whole tile. */
+    static void addRecentProducts (Complex (&totals)[vectorsPerTile], const DelayLineView& line, size_t row,
+                                   size_t numInputs) noexcept
+    {
+        const auto* inputs = line.inputs + row * line.rowLength;
+        const auto* partitions = line.partitions + row * line.rowLength;
+        const auto nextSlot = line.newestSlot + 1;
+
+        for (auto age = numInputs; age > 0; --age)
+        {
+            const auto& input = inputs[age > nextSlot ? nextSlot + line.rowLength - age : nextSlot - age];
+            const auto& partition = partitions[line.rowLength - age];
+
+            for (size_t vector = 0; vector < vectorsPerTile; ++vector)
+                totals[vector].addProduct (load (input, vector * lanes), load (partition, vector * lanes));
         }
     }
 
