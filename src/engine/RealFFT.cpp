@@ -32,19 +32,19 @@ void RealFFT::ComplexArray::setToRoot (size_t index, double turns) noexcept
 RealFFT::RealFFT (size_t length, const kernels::KernelSet& widest, Input input)
     : numPoints (length / 2),
       kernelSet (findKernelSet (numPoints, widest.lanes)),
-      rowOrder (numPoints / kernelSet.lanes),
-      unitRowPlaces (std::max (rowOrder.size(), kernels::getUnitRows (kernelSet.lanes))),
-      columnTwiddles (rowOrder.size()),
+      numRows (numPoints / kernelSet.lanes),
+      unitRowPlaces (std::max (numRows, kernels::getUnitRows (kernelSet.lanes))),
+      columnTwiddles (numRows),
       laneTwiddles (numPoints),
-      unitTwiddles (countUnitTwiddles (rowOrder.size(), kernelSet.lanes)),
+      unitTwiddles (countUnitTwiddles (numRows, kernelSet.lanes)),
       work (kernels::getWorkSize (numPoints)),
       plan { numPoints,           unitRowPlaces.data(), columnTwiddles.read(),    laneTwiddles.read(),
              unitTwiddles.read(), work.write(),         input == Input::firstHalf },
-      numForwardSweeps (kernels::countForwardSweeps (rowOrder.size(), plan.firstHalfOnly)),
-      numInverseSweeps (kernels::countInverseSweeps (rowOrder.size()))
+      numForwardSweeps (kernels::countForwardSweeps (numRows, plan.firstHalfOnly)),
+      numInverseSweeps (kernels::countInverseSweeps (numRows))
 {
     const auto lanes = kernelSet.lanes;
-    const auto numRows = rowOrder.size();
+    Buffer<uint32_t> rowOrder (numRows); // The bit reversal of each row's index.
 
     for (size_t row = 0; row < numRows; ++row)
     {

@@ -79,7 +79,8 @@ private:
 
     const size_t numPoints;
     const kernels::KernelSet& kernelSet;
-    Buffer<uint32_t> rowOrder, unitRowPlaces;
+    const size_t numRows; ///< Of one vector each, in the complex transform.
+    Buffer<uint32_t> unitRowPlaces;
     static size_t countUnitTwiddles (size_t numRows, size_t lanes) noexcept;
 
     ComplexArray columnTwiddles, laneTwiddles, unitTwiddles, work;

@@ -3,6 +3,7 @@
 #include "engine/kernels/ComplexVector.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace vortan::kernels
@@ -121,6 +122,19 @@ private:
     static constexpr auto halfUnit = unitRows / 2;
     static constexpr auto unitBins = unitRows * lanes;
 
+    /** A pass combines four points a quarter of a group apart. From a multiple of this many points on, each of the
+        four stays within one stretch of the work area, so that where they lie follows from where the run begins,
+        without a division for each.
+    */
+    static constexpr size_t getRunPoints (size_t quarter) noexcept { return std::min (quarter, workStretch); }
+
+    /** Where in the work area the four points of a run begin, from the first point of the first quarter. */
+    static std::array<size_t, 4> getRunStarts (size_t firstPoint, size_t quarter) noexcept
+    {
+        return { getWorkIndex (firstPoint), getWorkIndex (firstPoint + quarter),
+                 getWorkIndex (firstPoint + 2 * quarter), getWorkIndex (firstPoint + 3 * quarter) };
+    }
+
     /** A radix-4 pass of decimation in frequency over the columns, which leaves the rows in bit-reversed order, or
         its adjoint.
     */
@@ -139,18 +153,13 @@ private:
         const auto quarterRows = groupRows / 4, twiddleStep = numRows / groupRows;
         const auto quarter = quarterRows * lanes;
 
-        // In a run of this many rows, each of the four points that are combined stays within one stretch of the work
-        // area, so that where they lie follows from where the run begins, without a division for each.
-        const auto runRows = std::min (quarterRows, workStretch / lanes);
+        const auto runRows = getRunPoints (quarter) / lanes;
 
         for (auto firstRow = beginRow; firstRow < endRow; firstRow += groupRows)
         {
             for (size_t runRow = 0; runRow < quarterRows; runRow += runRows)
             {
-                size_t runStarts[4];
-
-                for (size_t i = 0; i < 4; ++i)
-                    runStarts[i] = getWorkIndex ((firstRow + runRow) * lanes + i * quarter);
+                const auto runStarts = getRunStarts ((firstRow + runRow) * lanes, quarter);
 
                 for (auto row = runRow; row < runRow + runRows; ++row)
                 {
@@ -479,14 +488,11 @@ private:
     {
         const auto plan = sharedPlan;
         const auto quarter = plan.size / 4;
-        const auto runPoints = std::min (quarter, workStretch); // As in a pass over the columns.
+        const auto runPoints = getRunPoints (quarter);
 
         for (size_t runStart = 0; runStart < quarter; runStart += runPoints)
         {
-            size_t runStarts[4];
-
-            for (size_t i = 0; i < 4; ++i)
-                runStarts[i] = getWorkIndex (runStart + i * quarter);
+            const auto runStarts = getRunStarts (runStart, quarter);
 
             for (auto point = runStart; point < runStart + runPoints; point += lanes)
             {
