@@ -87,13 +87,11 @@ private:
     static void addProducts (Complex (&totals)[numBlocks], const DelayLineView& line, size_t row, size_t bin,
                              size_t firstAge, size_t endAge, size_t firstBlock) noexcept
     {
-        const auto* inputs = line.inputs + row * line.rowLength;
         const auto* partitions = line.partitions + row * line.rowLength - firstBlock;
-        const auto nextSlot = line.newestSlot + 1;
 
         for (auto age = firstAge; age > endAge; --age)
         {
-            const auto input = load (inputs[age > nextSlot ? nextSlot + line.rowLength - age : nextSlot - age], bin);
+            const auto input = load (getInput (line, row, age), bin);
 
             for (size_t block = 0; block < numBlocks; ++block)
                 totals[block].addProduct (input, load (partitions[line.rowLength - age - block], bin));
@@ -104,18 +102,23 @@ private:
     static void addRecentProducts (Complex (&totals)[vectorsPerTile], const DelayLineView& line, size_t row,
                                    size_t numInputs) noexcept
     {
-        const auto* inputs = line.inputs + row * line.rowLength;
         const auto* partitions = line.partitions + row * line.rowLength;
-        const auto nextSlot = line.newestSlot + 1;
 
         for (auto age = numInputs; age > 0; --age)
         {
-            const auto& input = inputs[age > nextSlot ? nextSlot + line.rowLength - age : nextSlot - age];
+            const auto& input = getInput (line, row, age);
             const auto& partition = partitions[line.rowLength - age];
 
             for (size_t vector = 0; vector < vectorsPerTile; ++vector)
                 totals[vector].addProduct (load (input, vector * lanes), load (partition, vector * lanes));
         }
+    }
+
+    /** The input of a row that is `age` blocks old, 1 for the finished block, from its ring. */
+    static const Tile& getInput (const DelayLineView& line, size_t row, size_t age) noexcept
+    {
+        const auto nextSlot = line.newestSlot + 1;
+        return line.inputs[row * line.rowLength + (age > nextSlot ? nextSlot + line.rowLength - age : nextSlot - age)];
     }
 
     static Complex load (const Tile& tile, size_t bin) noexcept { return Complex::load (tile.re + bin, tile.im + bin); }
