@@ -11,8 +11,9 @@ inline void balanceFrame (float& left, float& right, float balance) noexcept
     right *= std::min (1.0f, 2.0f * balance);
 }
 
-/** Exactly the dry sample at 0 and exactly the wet one at 1. */
-constexpr float blend (float dry, float wet, float wetShare) noexcept
+/** Exactly the dry sample at 0 and exactly the wet one at 1. The samples may also be vectors of them. */
+template <typename Sample>
+constexpr Sample blend (Sample dry, Sample wet, float wetShare) noexcept
 {
     return wet * wetShare + dry * (1.0f - wetShare);
 }

@@ -68,19 +68,33 @@ __m128 addHigherTerms (__m128 first, __m128 square, const float (&coefficients)[
 }
 
 /** 1 / n! */
-constexpr float inverseFactorial (int n) noexcept
+template <typename Real = float>
+constexpr Real inverseFactorial (int n) noexcept
 {
     double factorial = 1.0;
 
     for (int i = 2; i <= n; ++i)
         factorial *= i;
 
-    return (float) (1.0 / factorial);
+    return (Real) (1.0 / factorial);
 }
 
-constexpr float signedInverseFactorial (int n) noexcept
+template <typename Real = float>
+constexpr Real signedInverseFactorial (int n) noexcept
 {
-    return ((n / 2) % 2 == 0 ? 1.0f : -1.0f) * inverseFactorial (n);
+    return ((n / 2) % 2 == 0 ? Real (1) : Real (-1)) * inverseFactorial<Real> (n);
+}
+
+/** The same series as addHigherTerms(), in double precision. */
+template <size_t numCoefficients>
+__m128d addHigherTerms (__m128d first, __m128d square, const double (&coefficients)[numCoefficients]) noexcept
+{
+    auto sum = _mm_set1_pd (coefficients[0]);
+
+    for (size_t term = 1; term < numCoefficients; ++term)
+        sum = _mm_add_pd (_mm_mul_pd (sum, square), _mm_set1_pd (coefficients[term]));
+
+    return _mm_add_pd (first, _mm_mul_pd (_mm_mul_pd (first, square), sum));
 }
 } // namespace detail
 
@@ -184,6 +198,40 @@ inline __m128 tangent (__m128 x) noexcept
     const auto negativeCosine = _mm_xor_ps (cosine, _mm_set1_ps (-0.0f));
 
     return _mm_div_ps (select (isUpper, negativeCosine, sine), select (isUpper, sine, cosine));
+}
+
+/** tan (x) for x from 0 to just below pi / 2, in double precision, for a value that is then rounded to a float: within
+    a few units in the last place of a double.
+*/
+inline __m128d tangent (__m128d x) noexcept
+{
+    using namespace detail;
+
+    // As for four floats, with pi / 2 split so that the first step is exact.
+    constexpr auto halfPiHigh = std::numbers::pi / 2;
+    constexpr auto halfPiLow = 6.123233995736766e-17;
+
+    const auto isUpper = _mm_cmpgt_pd (x, _mm_set1_pd (std::numbers::pi / 4));
+    const auto angle =
+        select (isUpper, _mm_sub_pd (_mm_sub_pd (x, _mm_set1_pd (halfPiHigh)), _mm_set1_pd (halfPiLow)), x);
+    const auto square = _mm_mul_pd (angle, angle);
+
+    // Taylor's series within a quarter of pi of 0, whose next terms are below 1e-17 of the sums.
+    static constexpr double sineSeries[] { signedInverseFactorial<double> (17), signedInverseFactorial<double> (15),
+                                           signedInverseFactorial<double> (13), signedInverseFactorial<double> (11),
+                                           signedInverseFactorial<double> (9),  signedInverseFactorial<double> (7),
+                                           signedInverseFactorial<double> (5),  signedInverseFactorial<double> (3) };
+    static constexpr double cosineSeries[] { signedInverseFactorial<double> (18), signedInverseFactorial<double> (16),
+                                             signedInverseFactorial<double> (14), signedInverseFactorial<double> (12),
+                                             signedInverseFactorial<double> (10), signedInverseFactorial<double> (8),
+                                             signedInverseFactorial<double> (6),  signedInverseFactorial<double> (4),
+                                             signedInverseFactorial<double> (2) };
+
+    const auto sine = addHigherTerms (angle, square, sineSeries);
+    const auto cosine = addHigherTerms (_mm_set1_pd (1.0), square, cosineSeries);
+    const auto negativeCosine = _mm_xor_pd (cosine, _mm_set1_pd (-0.0));
+
+    return _mm_div_pd (select (isUpper, negativeCosine, sine), select (isUpper, sine, cosine));
 }
 
 /** One of the functions above for a single value, so that it agrees to the bit with the same function of four. */

@@ -38,6 +38,17 @@ void IRFilterState::reset() noexcept
     endRamps();
 }
 
+IRFilterState::PairedIntegrators IRFilterState::getPairedState() const noexcept
+{
+    return { ChannelPair { state[0].first, state[1].first }, ChannelPair { state[0].second, state[1].second } };
+}
+
+void IRFilterState::setPairedState (const PairedIntegrators& paired) noexcept
+{
+    for (size_t channel = 0; channel < state.size(); ++channel)
+        state[channel] = { paired.first[channel], paired.second[channel] };
+}
+
 void IRFilterState::setCutoff (float hz) noexcept
 {
     cutoffRamp.setTarget (limit (hz, lowestCutoff, maxCutoff));

@@ -120,6 +120,30 @@ public:
         return filterAs<mode> (sample, state[(size_t) channel], coefficients);
     }
 
+    /** Two channels at once, left in the first lane and right in the second, which costs little more than one. */
+    using ChannelPair [[gnu::vector_size (4 * sizeof (float))]] = float;
+
+    template <typename Value>
+    struct IntegratorsOf
+    {
+        Value first {};
+        Value second {};
+    };
+
+    using PairedIntegrators = IntegratorsOf<ChannelPair>;
+
+    /** The state of both channels, and back, for a caller that filters many pairs in a row. */
+    PairedIntegrators getPairedState() const noexcept;
+    void setPairedState (const PairedIntegrators&) noexcept;
+
+    /** Filters a pair of samples as processSampleWithAs() does each of them, to the bit. */
+    template <Mode mode>
+    static ChannelPair filterPairAs (const Coefficients& coefficients, ChannelPair samples,
+                                     PairedIntegrators& integrators) noexcept
+    {
+        return filterAs<mode> (samples, integrators, coefficients);
+    }
+
     /** Moves the glides on by one sample, as processSample does for channel 0. */
     void advanceRamps() noexcept;
 
@@ -132,19 +156,15 @@ public:
     void processStereo (float* left, float* right, int count) noexcept;
 
 private:
-    struct Integrators
-    {
-        float first = 0.0f;
-        float second = 0.0f;
-    };
+    using Integrators = IntegratorsOf<float>;
 
     void endRamps() noexcept;
     bool moveRampsOn() noexcept; ///< False, and nothing moved, while no glide runs.
     void updateCoefficients() noexcept;
     float filter (float sample, Integrators&, const Coefficients&) const noexcept;
 
-    template <Mode mode>
-    static float filterAs (float sample, Integrators&, const Coefficients&) noexcept;
+    template <Mode mode, typename Value>
+    static Value filterAs (Value sample, IntegratorsOf<Value>&, const Coefficients&) noexcept;
 
     Mode type = Mode::lowPass;
     double sampleRate = 0.0;
@@ -159,10 +179,10 @@ private:
 };
 
 /** The band and low outputs come straight from the integrators' states, so that the loop from one sample to the next
-    is short; the high output follows from them.
+    is short; the high output follows from them. A value is a sample or a pair of them, worked out alike.
 */
-template <IRFilterState::Mode mode>
-float IRFilterState::filterAs (float sample, Integrators& integrators, const Coefficients& c) noexcept
+template <IRFilterState::Mode mode, typename Value>
+Value IRFilterState::filterAs (Value sample, IntegratorsOf<Value>& integrators, const Coefficients& c) noexcept
 {
     const auto toBand = c.g * c.feedbackScale, toLow = c.g * toBand;
     const auto input = sample - integrators.second;
@@ -185,7 +205,7 @@ float IRFilterState::filterAs (float sample, Integrators& integrators, const Coe
         case Mode::peak: return low - high;
     }
 
-    return 0.0f;
+    return Value();
 }
 
 inline float IRFilterState::filter (float sample, Integrators& integrators, const Coefficients& c) const noexcept

@@ -26,9 +26,10 @@ private:
         float lastOutput = 0.0f;
     };
 
-    /** The cutoff of each update that falls in the next samples. */
-    std::span<const float> renderCutoffs (size_t numSamples) noexcept;
+    /** For each update that falls in the next samples, the tangent of its cutoff's angle. */
+    std::span<const float> renderTangents (size_t numSamples) noexcept;
     void setCutoff (float hertz) noexcept;
+    void setTangent (float g) noexcept;
 
     std::array<Channel, 2> channels;
 
@@ -39,5 +40,9 @@ private:
     // The all-passes' output is direct * input + fromState * state, and their state moves to
     // fromInput * input + keptState * state. These follow from the integrator's gain G = g / (1 + g).
     float direct = 0.0f, fromState = 0.0f, fromInput = 0.0f, keptState = 0.0f;
+
+    // The last stage's output is throughAll * input + the sum of stateWeights * states, over all stages.
+    float throughAll = 0.0f;
+    std::array<float, numStages> stateWeights {};
     int updateCounter = 0;
 };

@@ -248,41 +248,38 @@ void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, co
     jassertfalse;
 }
 
-/** Both channels through the stages, sample by sample, crossfaded by the shares from the dry signal. */
+/** Both channels through the stages, sample by sample and side by side, crossfaded by the shares from the dry signal.
+ */
 template <size_t numStages, bool crossfades, IRFilterState::Mode mode, typename CoefficientsAt>
 void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, const float* shares) noexcept
 {
     // Copies, whose state stays in registers where the members' would go through memory at every sample.
-    auto filters = [this]<size_t... stage> (std::index_sequence<stage...>)
-    {
-        return std::array<IRFilterState, numStages> { stages[stage].filter... };
-    }
-    (std::make_index_sequence<numStages>());
+    std::array<IRFilterState::PairedIntegrators, numStages> states;
+
+    for (size_t stage = 0; stage < numStages; ++stage)
+        states[stage] = stages[stage].filter.getPairedState();
 
     for (size_t i = 0; i < block.size(); ++i)
     {
+        IRFilterState::ChannelPair pair { block.left[i], block.right[i] };
+
         for (size_t stage = 0; stage < numStages; ++stage)
         {
-            const auto& coefficients = coefficientsAt (stage, i);
-            const auto left = filters[stage].template processSampleWithAs<mode> (coefficients, block.left[i], 0);
-            const auto right = filters[stage].template processSampleWithAs<mode> (coefficients, block.right[i], 1);
+            const auto filtered = IRFilterState::filterPairAs<mode> (coefficientsAt (stage, i), pair, states[stage]);
 
             if constexpr (crossfades)
-            {
-                block.left[i] = vortan::blend (block.left[i], left, shares[i]);
-                block.right[i] = vortan::blend (block.right[i], right, shares[i]);
-            }
+                pair = vortan::blend (pair, filtered, shares[i]);
             else
-            {
-                block.left[i] = left;
-                block.right[i] = right;
-            }
+                pair = filtered;
         }
+
+        block.left[i] = pair[0];
+        block.right[i] = pair[1];
     }
 
     for (size_t stage = 0; stage < numStages; ++stage)
     {
-        stages[stage].filter = filters[stage];
+        stages[stage].filter.setPairedState (states[stage]);
         stages[stage].isCleared = false;
     }
 }
