@@ -265,6 +265,7 @@ void EqSection::Stretch::run (float* left, float* right) noexcept
 void EqSection::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
+    radiansPerHertz = 2 * juce::MathConstants<double>::pi / sampleRate;
 
     for (auto* smoother : { &frequency, &quality, &gain, &wetShare })
         smoother->reset (sampleRate);
@@ -349,7 +350,7 @@ void EqSection::setPeakGain (float gainDb) noexcept
 
 double EqSection::getAngle (double hertz) const noexcept
 {
-    return (2 * juce::MathConstants<double>::pi * std::max (hertz, 2.0)) / sampleRate;
+    return std::max (hertz, 2.0) * radiansPerHertz;
 }
 
 EqSection::Coefficients EqSection::getPeakCoefficients (const PeakShape& shape) noexcept

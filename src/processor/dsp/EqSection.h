@@ -4,6 +4,8 @@
 #include "core/Trigonometry.h"
 #include "processor/dsp/StereoBlock.h"
 
+#include <numbers>
+
 /** One band of the slot equaliser: a stereo biquad in double precision, whose settings glide.
 
     A band that is set to do nothing fades out of the signal path and then costs nothing. Bands in series run sample
@@ -163,6 +165,7 @@ private:
 
     Type type;
     double sampleRate = 44100.0;
+    double radiansPerHertz = 2 * std::numbers::pi / sampleRate; ///< Which saves a division at each sample.
     LinearSmoother frequency { 1000.0f }, quality { 1.0f }, gain { 0.0f };
     LinearSmoother wetShare { 0.0f };
     Coefficients coefficients;
