@@ -43,6 +43,8 @@ public:
         float damping = 1.0f;       ///< 1 / Q.
         float feedbackScale = 1.0f; ///< Resolves the loop that has no delay in it.
         float gain = 0.0f;          ///< Of the bell.
+
+        bool operator== (const Coefficients&) const = default;
     };
 
     /** The coefficients of a stage whose integrators' gain g is the tangent of its cutoff's angle, with no bell. */

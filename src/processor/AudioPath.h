@@ -10,7 +10,11 @@
 /** The part of the processor that only the holder of the callback lock touches. Buffers hold `blockSize` samples. */
 struct Vyrmoth2AudioProcessor::AudioPath
 {
-    explicit AudioPath (const HostParameters& hostParameters) : effects (hostParameters) {}
+    explicit AudioPath (const HostParameters& hostParameters) : effects (hostParameters)
+    {
+        for (auto& slot : slots)
+            slot.filter.shareCourse (&filterCourse);
+    }
 
     struct Slot
     {
@@ -24,6 +28,9 @@ struct Vyrmoth2AudioProcessor::AudioPath
     };
 
     PerSlot<Slot> slots;
+
+    /** What one slot's filter worked out that the other's can take, as when the slots are linked. */
+    SlotFilter::SharedCourse filterCourse;
     EffectChain effects;
     juce::uint64 blockCount = 0;
     routing::ModeFade modeFade; ///< Its mode is that of the present block.

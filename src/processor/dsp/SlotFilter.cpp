@@ -203,10 +203,12 @@ void SlotFilter::process (StereoBlock block, LinearSmoother& enable, const Modul
     }
     else
     {
+        const auto sharing = beginSharing (block.size(), modulation);
+
         for (size_t start = 0; start < block.size(); start += framesPerChunk)
             processGliding ({ block.left.subspan (start, std::min (framesPerChunk, block.size() - start)),
                               block.right.subspan (start, std::min (framesPerChunk, block.size() - start)) },
-                            isFullyOn ? nullptr : &enable, modulation, start);
+                            isFullyOn ? nullptr : &enable, modulation, start, sharing);
     }
 
     publishTargets();
@@ -284,18 +286,15 @@ void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, co
     }
 }
 
-/** The glides of every sample first, then the coefficients, none of which waits on another, and then the signal
-    through them. Without `enable`, the stretch is filtered fully.
+/** The glides of every sample of a stretch first, and then the coefficients, none of which waits on another, into
+    `into` for each stage that takes a course of its own; the second stage may take the first one's.
 */
-void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, const Modulation& modulation,
-                                 size_t offset) noexcept
+size_t SlotFilter::planChunk (size_t length, const Modulation& modulation, size_t offset,
+                              std::array<Frames, 2>& into) noexcept
 {
     const auto active = getActiveStages();
-    const auto length = chunk.size();
-    std::array<float, framesPerChunk> shares, cutoffs, resonances;
+    std::array<float, framesPerChunk> cutoffs, resonances;
     std::array<std::array<float, framesPerChunk>, 2> glidedCutoffs, glidedResonances;
-    std::array<Frames, 2> ownFrames;
-    std::array<const Frames*, 2> frames {};
 
     const auto cutoffSignal =
         modulation.cutoff.empty() ? modulation.cutoff : modulation.cutoff.subspan (offset, length);
@@ -367,28 +366,92 @@ void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, cons
 
     for (size_t stage = 0; stage < active.size(); ++stage)
     {
+        const auto course = std::min (stage, numCourses - 1);
+
         if (stage < numCourses)
-        {
             getCoefficientsFor (std::span (glidedCutoffs[stage]).first (length),
                                 std::span (glidedResonances[stage]).first (length),
-                                std::span (ownFrames[stage]).first (length));
+                                std::span (into[stage]).first (length));
 
-            frames[stage] = &ownFrames[stage];
-        }
-        else
-        {
-            frames[stage] = frames[0];
-        }
-
-        const auto course = std::min (stage, numCourses - 1);
-        active[stage].coefficients = (*frames[stage])[length - 1];
+        active[stage].coefficients = into[course][length - 1];
         active[stage].designedFor = { glidedCutoffs[course][length - 1], glidedResonances[course][length - 1] };
     }
 
-    const auto frameAt = [&frames] (size_t stage, size_t i) -> const Coefficients& { return (*frames[stage])[i]; };
+    return numCourses;
+}
+
+/** Records the course, follows it, or neither: a block that is longer than the record, or a course that another
+    filter is to follow after this one, is neither.
+*/
+SlotFilter::Sharing SlotFilter::beginSharing (size_t numSamples, const Modulation& modulation) noexcept
+{
+    auto* const course = sharedCourse;
+
+    if (course == nullptr || numSamples > SharedCourse::maxChunks * framesPerChunk)
+        return Sharing::none;
+
+    const SharedCourse::Start start {
+        { stages[0], stages[1] },        normalisedCutoff, normalisedResonance, fourPoleFilter,
+        stages.front().filter.getType(), sampleRate,       numSamples
+    };
+
+    const auto isRecorded = [&] (std::span<const float> signal, bool moves, std::span<const float> recorded)
+    { return signal.empty() ? ! moves : moves && std::ranges::equal (signal, recorded.first (numSamples)); };
+
+    if (course->isRecorded && course->start == start
+        && isRecorded (modulation.cutoff, course->movesCutoff, course->cutoffSignal)
+        && isRecorded (modulation.resonance, course->movesResonance, course->resonanceSignal))
+    {
+        // It has served the block that it was made for.
+        course->isRecorded = false;
+        return Sharing::follows;
+    }
+
+    course->isRecorded = true;
+    course->start = start;
+    course->movesCutoff = ! modulation.cutoff.empty();
+    course->movesResonance = ! modulation.resonance.empty();
+    std::ranges::copy (modulation.cutoff, course->cutoffSignal.begin());
+    std::ranges::copy (modulation.resonance, course->resonanceSignal.begin());
+    return Sharing::records;
+}
+
+/** Without `enable`, the stretch is filtered fully. */
+void SlotFilter::processGliding (StereoBlock chunk, LinearSmoother* enable, const Modulation& modulation, size_t offset,
+                                 Sharing sharing) noexcept
+{
+    const auto length = chunk.size();
+    auto* const shared = sharing == Sharing::none ? nullptr : &sharedCourse->chunks[offset / framesPerChunk];
+    std::array<Frames, 2> ownFrames;
+    auto& frames = shared != nullptr ? shared->frames : ownFrames;
+    size_t numCourses = 0;
+
+    if (sharing == Sharing::follows)
+    {
+        numCourses = shared->numCourses;
+
+        for (size_t stage = 0; stage < stages.size(); ++stage)
+            static_cast<Glides&> (stages[stage]) = shared->after[stage];
+    }
+    else
+    {
+        numCourses = planChunk (length, modulation, offset, frames);
+
+        if (shared != nullptr)
+        {
+            shared->numCourses = numCourses;
+            shared->after = { stages[0], stages[1] };
+        }
+    }
+
+    // Where both stages stand alike, the second takes the first one's frames.
+    const auto frameAt = [&frames, last = numCourses - 1] (size_t stage, size_t i) -> const Coefficients&
+    { return frames[std::min (stage, last)][i]; };
 
     if (enable == nullptr)
         return runStages<false> (chunk, frameAt, nullptr);
+
+    std::array<float, framesPerChunk> shares;
 
     for (size_t i = 0; i < length; ++i)
         shares[i] = enable->getNextValue();

@@ -51,16 +51,72 @@ private:
     using Coefficients = IRFilterState::Coefficients;
     using Frames = std::array<Coefficients, framesPerChunk>;
 
-    /** The filter keeps the signal's state; the glides and the coefficients are this one's. */
-    struct Stage
+    /** Where a stage's glides stand, and the coefficients that they gave last. */
+    struct Glides
     {
         bool isGliding() const noexcept { return cutoff.isRamping() || resonance.isRamping(); }
+        bool operator== (const Glides&) const = default;
 
-        IRFilterState filter;
         LinearSmoother cutoff { 1000.0f }, resonance { 0.5f };
         Coefficients coefficients;
         std::pair<float, float> designedFor; ///< The cutoff and resonance of the coefficients; none at first.
-        bool isCleared = false;              ///< The filter has held nothing since it was last cleared.
+    };
+
+    /** The filter keeps the signal's state; the glides and the coefficients are this one's. */
+    struct Stage : Glides
+    {
+        IRFilterState filter;
+        bool isCleared = false; ///< The filter has held nothing since it was last cleared.
+    };
+
+public:
+    /** What a filter worked out while it glided through a block: the coefficients of every sample, and where the glides
+        stood after each stretch. A filter that starts a block where another started the last one, and is moved
+        alike, takes them instead of working them out again, as the slots are when they are linked. Whichever of two
+        filters comes first records. For the holder of the callback lock.
+    */
+    class SharedCourse
+    {
+        friend class SlotFilter;
+
+        static constexpr size_t maxChunks = 16;
+
+        /** All that the coefficients of a block follow from, besides the modulation. */
+        struct Start
+        {
+            bool operator== (const Start&) const = default;
+
+            std::array<Glides, 2> glides;
+            float normalisedCutoff, normalisedResonance;
+            bool fourPoleFilter;
+            IRFilterState::Mode type;
+            double sampleRate;
+            size_t numSamples;
+        };
+
+        struct Chunk
+        {
+            std::array<Frames, 2> frames;
+            size_t numCourses;
+            std::array<Glides, 2> after;
+        };
+
+        bool isRecorded = false;
+        Start start {};
+        bool movesCutoff = false, movesResonance = false;
+        std::array<float, maxChunks * framesPerChunk> cutoffSignal, resonanceSignal;
+        std::array<Chunk, maxChunks> chunks;
+    };
+
+    /** The course that this filter records, or follows where another has recorded it; none by default. */
+    void shareCourse (SharedCourse* course) noexcept { sharedCourse = course; }
+
+private:
+    enum class Sharing
+    {
+        none,
+        records,
+        follows
     };
 
     std::span<Stage> getActiveStages() noexcept { return { stages.data(), fourPoleFilter ? 2u : 1u }; }
@@ -86,7 +142,9 @@ private:
 
     template <size_t numStages, bool crossfades, IRFilterState::Mode, typename CoefficientsAt>
     void runStages (StereoBlock, CoefficientsAt, const float* shares) noexcept;
-    void processGliding (StereoBlock chunk, LinearSmoother* enable, const Modulation&, size_t offset) noexcept;
+    Sharing beginSharing (size_t numSamples, const Modulation&) noexcept;
+    size_t planChunk (size_t length, const Modulation&, size_t offset, std::array<Frames, 2>& into) noexcept;
+    void processGliding (StereoBlock chunk, LinearSmoother* enable, const Modulation&, size_t offset, Sharing) noexcept;
     void publishTargets() noexcept;
 
     double sampleRate = 0.0;
@@ -95,4 +153,5 @@ private:
     bool fourPoleFilter = false;
     float normalisedCutoff = 1.0f, normalisedResonance = 0.0f;
     std::atomic<float> cutoffTarget { Targets().cutoff }, resonanceTarget { Targets().resonance };
+    SharedCourse* sharedCourse = nullptr;
 };

@@ -163,3 +163,64 @@ TEST (SlotFilter, GlidesAndSoundsExactlyAsItsStagesWouldByThemselves)
         EXPECT_EQ (test::residualDecibels (input, expected), -std::numeric_limits<double>::infinity());
     }
 }
+
+TEST (SlotFilter, FiltersThatShareACourseSoundExactlyAsEachAlone)
+{
+    // Two slots, moved alike by the same LFO at times and apart at others, beside two that share nothing.
+    auto course = std::make_unique<SlotFilter::SharedCourse>();
+    std::array<SlotFilter, 2> sharing, alone;
+
+    for (auto& filter : sharing)
+        filter.shareCourse (course.get());
+
+    for (auto* filter : { &sharing[0], &sharing[1], &alone[0], &alone[1] })
+        filter->prepare (sampleRate);
+
+    std::array<LinearSmoother, 4> enables { LinearSmoother (1.0f), LinearSmoother (1.0f), LinearSmoother (1.0f),
+                                            LinearSmoother (1.0f) };
+
+    for (auto& enable : enables)
+        enable.reset (sampleRate);
+
+    std::array inputs { test::noise (2, (int) sampleRate, 7, 0.3f), test::noise (2, (int) sampleRate, 8, 0.3f) };
+    auto expected = inputs;
+    std::vector<float> lfo ((size_t) sampleRate), otherLfo (lfo.size());
+
+    for (size_t i = 0; i < lfo.size(); ++i)
+    {
+        lfo[i] = 0.6f * (float) std::sin (juce::MathConstants<double>::twoPi * 9.0 * (double) i / sampleRate);
+        otherLfo[i] = 0.5f * lfo[i];
+    }
+
+    for (int start = 0, block = 0; start < (int) sampleRate; ++block)
+    {
+        // Longer blocks than a course holds now and then, and the second slot set apart for a while.
+        const auto length = std::min (block % 9 == 4 ? 1500 : 64 + 61 * (block % 5), (int) sampleRate - start);
+        const auto apart = block % 17 >= 12;
+        const auto type = (block / 23) % 2;
+
+        for (size_t slot = 0; slot < 2; ++slot)
+        {
+            const auto cutoff = slot == 1 && apart ? 0.45f : 0.5f, resonance = block % 29 < 20 ? 0.4f : 0.6f;
+            sharing[slot].setParameters (type, cutoff, resonance);
+            alone[slot].setParameters (type, cutoff, resonance);
+
+            const auto& signal = slot == 1 && block % 13 == 6 ? otherLfo : lfo;
+            const auto modulation = std::span<const float> (signal).subspan ((size_t) start, (size_t) length);
+            const SlotFilter::Modulation moved { modulation, block % 3 == 0 ? modulation : std::span<const float>() };
+
+            for (auto* audio : { &inputs[slot], &expected[slot] })
+            {
+                const StereoBlock stereo { std::span (audio->getWritePointer (0) + start, (size_t) length),
+                                           std::span (audio->getWritePointer (1) + start, (size_t) length) };
+                auto& filter = audio == &inputs[slot] ? sharing[slot] : alone[slot];
+                filter.process (stereo, enables[slot * 2 + (audio == &inputs[slot] ? 0 : 1)], moved);
+            }
+        }
+
+        start += length;
+    }
+
+    for (size_t slot = 0; slot < 2; ++slot)
+        EXPECT_EQ (test::residualDecibels (inputs[slot], expected[slot]), -std::numeric_limits<double>::infinity());
+}
