@@ -133,6 +133,8 @@ public:
     double getSine() const noexcept { return sine; }
     double getCosine() const noexcept { return cosine; }
 
+    bool operator== (const Phasor&) const = default;
+
 private:
     double angle = 0.0, sine = 0.0, cosine = 1.0;
     int rotations = rotationsBetweenExactValues;

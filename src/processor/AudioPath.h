@@ -13,7 +13,10 @@ struct Vyrmoth2AudioProcessor::AudioPath
     explicit AudioPath (const HostParameters& hostParameters) : effects (hostParameters)
     {
         for (auto& slot : slots)
+        {
             slot.filter.shareCourse (&filterCourse);
+            slot.equaliser.sharePlan (&equaliserPlan);
+        }
     }
 
     struct Slot
@@ -29,8 +32,9 @@ struct Vyrmoth2AudioProcessor::AudioPath
 
     PerSlot<Slot> slots;
 
-    /** What one slot's filter worked out that the other's can take, as when the slots are linked. */
+    /** What one slot's filter and equaliser worked out that the other's can take, as when the slots are linked. */
     SlotFilter::SharedCourse filterCourse;
+    SlotEqState::SharedPlan equaliserPlan;
     EffectChain effects;
     juce::uint64 blockCount = 0;
     routing::ModeFade modeFade; ///< Its mode is that of the present block.

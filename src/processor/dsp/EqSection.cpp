@@ -137,6 +137,31 @@ public:
     }
 };
 
+void EqSection::processAsPlanned (std::span<EqSection> sections, StereoBlock block, const Plan& plan) noexcept
+{
+    for (size_t index = 0, first = 0; index < plan.numStretches; first += plan.stretches[index++]->size())
+        plan.stretches[index]->run (sections, block.left.data() + first, block.right.data() + first);
+}
+
+bool EqSection::plansAs (const EqSection& other) const noexcept
+{
+    const auto planning = [] (const EqSection& section)
+    {
+        return std::tie (section.type, section.sampleRate, section.radiansPerHertz, section.frequency, section.quality,
+                         section.gain, section.wetShare, section.coefficients, section.amplitudeDb, section.amplitude,
+                         section.phasor);
+    };
+
+    return planning (*this) == planning (other);
+}
+
+void EqSection::takePlanningOf (const EqSection& other) noexcept
+{
+    const auto signal = state;
+    *this = other;
+    state = signal;
+}
+
 void EqSection::processInSeries (std::span<EqSection> sections, StereoBlock block) noexcept
 {
     if (std::ranges::none_of (sections, &EqSection::isGlidingOn))
@@ -220,15 +245,22 @@ void EqSection::Stretch::plan (size_t numSamples) noexcept
             inPath[band] |= between (from, glideEnd);
 
             if (glideEnd == 0)
-                section.reset();
+                clears[band] = true;
             else
                 leaves[band] |= Samples { 1 } << (glideEnd - 1);
         }
     }
 }
 
-void EqSection::Stretch::run (float* left, float* right) noexcept
+void EqSection::Stretch::run (std::span<EqSection> bands, float* left, float* right) const noexcept
 {
+    jassert (bands.size() >= sections.size());
+
+    // A band that planning found out of the path forgets its signal before any of the stretch is filtered.
+    for (size_t band = 0; band < sections.size(); ++band)
+        if (clears[band])
+            bands[band].reset();
+
     // Where a band enters or leaves, a segment of the stretch ends.
     Samples ends = 0;
 
@@ -249,16 +281,16 @@ void EqSection::Stretch::run (float* left, float* right) noexcept
                 continue;
 
             if (glides[band])
-                lanes[numLanes++] = { &frames[band][from], 1, true, &sections[band].state };
+                lanes[numLanes++] = { &frames[band][from], 1, true, &bands[band].state };
             else
-                lanes[numLanes++] = { &settled[band], 0, false, &sections[band].state };
+                lanes[numLanes++] = { &settled[band], 0, false, &bands[band].state };
         }
 
         Series::run (std::span (lanes).first (numLanes), left + from, right + from, to - from);
 
         for (size_t band = 0; band < sections.size(); ++band)
             if (((leaves[band] >> (to - 1)) & 1) != 0)
-                sections[band].reset();
+                bands[band].reset();
     }
 }
 

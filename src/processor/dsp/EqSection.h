@@ -4,6 +4,8 @@
 #include "core/Trigonometry.h"
 #include "processor/dsp/StereoBlock.h"
 
+#include <optional>
+
 #include <numbers>
 
 /** One band of the slot equaliser: a stereo biquad in double precision, whose settings glide.
@@ -22,7 +24,7 @@ public:
         lowPass
     };
 
-    explicit EqSection (Type sectionType) noexcept : type (sectionType) {}
+    explicit EqSection (Type sectionType = Type::peak) noexcept : type (sectionType) {}
 
     void prepare (double newSampleRate) noexcept;
 
@@ -39,34 +41,27 @@ public:
     /** The block through each section in turn; the same as calling process() for each, but cheaper. */
     static void processInSeries (std::span<EqSection>, StereoBlock) noexcept;
 
+    class Plan;
+
     /** The same, while `aimAt (i)` gives the sections new targets ahead of sample i of the block, for each i that is a
         multiple of `interval`. It sounds exactly as processing the block piece by piece after each aim, but the bands
-        plan and filter longer stretches at a time.
+        plan and filter longer stretches at a time. What they plan goes to `record` where there is one, which must hold
+        the block's length.
     */
     template <std::invocable<size_t> AimAt>
-    static void processInSeries (std::span<EqSection> sections, StereoBlock block, size_t interval,
-                                 AimAt&& aimAt) noexcept
-    {
-        jassert (interval > 0);
+    static void processInSeries (std::span<EqSection> sections, StereoBlock block, size_t interval, AimAt&& aimAt,
+                                 Plan* record = nullptr) noexcept;
 
-        for (size_t start = 0; start < block.size();)
-        {
-            Stretch stretch (sections);
-            const auto first = start, end = std::min (start + stretchLength, block.size());
+    /** Filters the block as recorded, for sections that stood as those that recorded it did. It leaves their glides
+        where they stood before.
+    */
+    static void processAsPlanned (std::span<EqSection>, StereoBlock, const Plan&) noexcept;
 
-            while (start < end)
-            {
-                if (start % interval == 0)
-                    aimAt (start);
+    /** All but the signal's state is the same, so that the two plan alike. */
+    bool plansAs (const EqSection&) const noexcept;
 
-                const auto next = std::min (end, (start / interval + 1) * interval);
-                stretch.plan (next - start);
-                start = next;
-            }
-
-            stretch.run (block.left.data() + first, block.right.data() + first);
-        }
-    }
+    /** Takes where the other's glides stand, and keeps the signal's state. */
+    void takePlanningOf (const EqSection&) noexcept;
 
     static constexpr size_t maxInSeries = 5;
 
@@ -76,6 +71,8 @@ private:
 
     struct Coefficients
     {
+        bool operator== (const Coefficients&) const = default;
+
         double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
     };
 
@@ -116,8 +113,12 @@ private:
         /** Plans the next samples, up to stretchLength in all, with the targets that the bands have now. */
         void plan (size_t numSamples) noexcept;
 
-        /** Filters the samples planned, which start at those two. */
-        void run (float* left, float* right) noexcept;
+        /** Filters the samples planned, which start at those two, through these sections or others that planned
+            alike.
+        */
+        void run (std::span<EqSection>, float* left, float* right) const noexcept;
+
+        size_t size() const noexcept { return length; }
 
     private:
         using Samples = uint64_t; ///< A bit for each sample of the stretch.
@@ -129,6 +130,7 @@ private:
         std::array<bool, maxInSeries> glides {};    ///< Somewhere in the stretch, so each sample has a frame.
         std::array<Samples, maxInSeries> inPath {}; ///< Where each band filters.
         std::array<Samples, maxInSeries> leaves {}; ///< The samples after which each band leaves the path.
+        std::array<bool, maxInSeries> clears {};    ///< Out of the path from the start, and forgets its signal.
         size_t length = 0;
     };
 
@@ -174,3 +176,47 @@ private:
     vortan::Phasor phasor;  ///< At the peak's frequency in radians per sample.
     std::array<ChannelState, 2> state;
 };
+
+/** The stretches that the bands planned for a block, which bands that stand as they did can filter a block with. */
+class EqSection::Plan
+{
+public:
+    static constexpr size_t maxLength = 16 * stretchLength;
+
+private:
+    friend class EqSection;
+
+    std::array<std::optional<Stretch>, maxLength / stretchLength> stretches;
+    size_t numStretches = 0;
+};
+
+template <std::invocable<size_t> AimAt>
+void EqSection::processInSeries (std::span<EqSection> sections, StereoBlock block, size_t interval, AimAt&& aimAt,
+                                 Plan* record) noexcept
+{
+    jassert (interval > 0);
+    jassert (record == nullptr || block.size() <= Plan::maxLength);
+
+    std::optional<Stretch> own;
+
+    for (size_t start = 0, index = 0; start < block.size(); ++index)
+    {
+        auto& stretch = (record != nullptr ? record->stretches[index] : own).emplace (sections);
+        const auto first = start, end = std::min (start + stretchLength, block.size());
+
+        while (start < end)
+        {
+            if (start % interval == 0)
+                aimAt (start);
+
+            const auto next = std::min (end, (start / interval + 1) * interval);
+            stretch.plan (next - start);
+            start = next;
+        }
+
+        stretch.run (sections, block.left.data() + first, block.right.data() + first);
+
+        if (record != nullptr)
+            record->numStretches = index + 1;
+    }
+}

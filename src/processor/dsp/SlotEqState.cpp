@@ -73,8 +73,13 @@ void SlotEqState::aimAt (const eq::Values& values) noexcept
             sections[band].setTargets (values[frequency], values[q], eq::isPeak (band) ? values[gain] : 0.0f);
     }
 
+    publishAimed (values);
+}
+
+void SlotEqState::publishAimed (const eq::Values& values) noexcept
+{
     for (size_t i = 0; i < eq::numValues; ++i)
-        if (hasChanged (i))
+        if (! hasAimed || values[i] != aimedValues[i])
             currentTargets[i].store (values[i], std::memory_order_relaxed);
 
     aimedValues = values;
@@ -137,10 +142,77 @@ void SlotEqState::processBlock (StereoBlock block, LinearSmoother& enable, const
     const StereoBlock rest { block.left.subspan (start), block.right.subspan (start) };
 
     if (isModulated)
-        EqSection::processInSeries (sections, rest, modulationInterval,
-                                    [&] (size_t index) { aimAt (getModulatedValues (modulations, start + index)); });
+        processModulated (rest, modulations, start);
     else
         processSections (rest);
+}
+
+/** @param offset  where the block starts in the modulations' signals. */
+void SlotEqState::processModulated (StereoBlock block, const Modulations& modulations, size_t offset) noexcept
+{
+    const auto aim = [&] (size_t index) { aimAt (getModulatedValues (modulations, offset + index)); };
+    auto* const shared = sharedPlan;
+
+    if (shared == nullptr || block.size() > EqSection::Plan::maxLength)
+        return EqSection::processInSeries (sections, block, modulationInterval, aim);
+
+    if (shared->isRecorded && shared->isFor (*this, modulations, offset, block.size()))
+    {
+        // It has served the block that it was made for.
+        shared->isRecorded = false;
+        EqSection::processAsPlanned (sections, block, shared->plan);
+
+        for (size_t band = 0; band < sections.size(); ++band)
+            sections[band].takePlanningOf (shared->after[band]);
+
+        return publishAimed (shared->aimedAfter);
+    }
+
+    shared->recordStart (*this, modulations, offset, block.size());
+    EqSection::processInSeries (sections, block, modulationInterval, aim, &shared->plan);
+    shared->after = sections;
+    shared->aimedAfter = aimedValues;
+    shared->isRecorded = true;
+}
+
+bool SlotEqState::SharedPlan::isFor (const SlotEqState& equaliser, const Modulations& modulations, size_t offset,
+                                     size_t length) const noexcept
+{
+    for (size_t i = 0; i < modulations.size(); ++i)
+    {
+        const auto& [target, signal] = modulations[i];
+
+        if (signal.empty()
+                ? moves[i]
+                : ! moves[i] || target != targets[i]
+                      || ! std::ranges::equal (signal.subspan (offset, length), std::span (signals[i]).first (length)))
+            return false;
+    }
+
+    return length == numSamples && equaliser.hasAimed == hasAimed && equaliser.aimedValues == aimedValues
+           && equaliser.baseValues == baseValues && equaliser.normalisedValues == normalisedValues
+           && std::ranges::equal (equaliser.sections, before, &EqSection::plansAs);
+}
+
+void SlotEqState::SharedPlan::recordStart (const SlotEqState& equaliser, const Modulations& modulations, size_t offset,
+                                           size_t length) noexcept
+{
+    for (size_t i = 0; i < modulations.size(); ++i)
+    {
+        const auto& [target, signal] = modulations[i];
+        moves[i] = ! signal.empty();
+        targets[i] = target;
+
+        if (moves[i])
+            std::ranges::copy (signal.subspan (offset, length), signals[i].begin());
+    }
+
+    numSamples = length;
+    hasAimed = equaliser.hasAimed;
+    aimedValues = equaliser.aimedValues;
+    baseValues = equaliser.baseValues;
+    normalisedValues = equaliser.normalisedValues;
+    before = equaliser.sections;
 }
 
 void SlotEqState::processSections (StereoBlock block) noexcept

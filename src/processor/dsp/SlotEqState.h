@@ -36,10 +36,41 @@ public:
     /** The plain values that the bands are heading for, modulation included. Any thread. */
     eq::Values getCurrentTargets() const noexcept;
 
+    /** What an equaliser planned for a block while LFOs moved it. One that starts a block where another started the
+        last one, and is moved alike, filters its own signal with that plan instead of working it out again, as the
+        slots do when they are linked. Whichever of two equalisers comes first records. For the holder of the callback
+        lock.
+    */
+    class SharedPlan
+    {
+        friend class SlotEqState;
+
+        using Sections = std::array<EqSection, eq::numBands>;
+
+        /** All that the plan follows from: the bands' glides, what the equaliser aims them at, and the LFOs. */
+        bool isFor (const SlotEqState&, const Modulations&, size_t offset, size_t numSamples) const noexcept;
+        void recordStart (const SlotEqState&, const Modulations&, size_t offset, size_t numSamples) noexcept;
+
+        bool isRecorded = false;
+        Sections before, after;
+        eq::Values baseValues {}, normalisedValues {}, aimedValues {}, aimedAfter {};
+        bool hasAimed = false;
+        size_t numSamples = 0;
+        std::array<size_t, 2> targets {};
+        std::array<std::array<float, EqSection::Plan::maxLength>, 2> signals;
+        std::array<bool, 2> moves {};
+        EqSection::Plan plan;
+    };
+
+    /** The plan that this equaliser records, or follows where another has recorded it; none by default. */
+    void sharePlan (SharedPlan* plan) noexcept { sharedPlan = plan; }
+
 private:
     static constexpr size_t modulationInterval = 8;
 
     void aimAt (const eq::Values&) noexcept;
+    void publishAimed (const eq::Values&) noexcept;
+    void processModulated (StereoBlock, const Modulations&, size_t offset) noexcept;
     eq::Values getModulatedValues (const Modulations&, size_t sampleIndex) const noexcept;
     void processSections (StereoBlock) noexcept;
     void processCrossfaded (StereoBlock, LinearSmoother& enable) noexcept;
@@ -52,4 +83,5 @@ private:
     bool hasAimed = false;
     std::array<std::atomic<float>, eq::numValues> currentTargets {};
     bool wasModulated = false;
+    SharedPlan* sharedPlan = nullptr;
 };

@@ -184,13 +184,9 @@ TEST (SlotFilter, FiltersThatShareACourseSoundExactlyAsEachAlone)
 
     std::array inputs { test::noise (2, (int) sampleRate, 7, 0.3f), test::noise (2, (int) sampleRate, 8, 0.3f) };
     auto expected = inputs;
-    std::vector<float> lfo ((size_t) sampleRate), otherLfo (lfo.size());
-
-    for (size_t i = 0; i < lfo.size(); ++i)
-    {
-        lfo[i] = 0.6f * (float) std::sin (juce::MathConstants<double>::twoPi * 9.0 * (double) i / sampleRate);
-        otherLfo[i] = 0.5f * lfo[i];
-    }
+    const auto lfos = test::sine (1, (int) sampleRate, 9.0, sampleRate, 0.6f),
+               otherLfos = test::sine (1, (int) sampleRate, 9.0, sampleRate, 0.3f);
+    const auto lfo = test::channelOf (lfos, 0), otherLfo = test::channelOf (otherLfos, 0);
 
     for (int start = 0, block = 0; start < (int) sampleRate; ++block)
     {
@@ -205,8 +201,8 @@ TEST (SlotFilter, FiltersThatShareACourseSoundExactlyAsEachAlone)
             sharing[slot].setParameters (type, cutoff, resonance);
             alone[slot].setParameters (type, cutoff, resonance);
 
-            const auto& signal = slot == 1 && block % 13 == 6 ? otherLfo : lfo;
-            const auto modulation = std::span<const float> (signal).subspan ((size_t) start, (size_t) length);
+            const auto signal = slot == 1 && block % 13 == 6 ? otherLfo : lfo;
+            const auto modulation = signal.subspan ((size_t) start, (size_t) length);
             const SlotFilter::Modulation moved { modulation, block % 3 == 0 ? modulation : std::span<const float>() };
 
             for (auto* audio : { &inputs[slot], &expected[slot] })
