@@ -178,14 +178,38 @@ void Vyrmoth2AudioProcessor::processStereo (StereoBlock block)
     bypassFader.process (buffer, audioPath->dryBuffer, numSamples);
 }
 
+/** An LFO that starts as an earlier one did takes that one's samples, as LFOs set alike do. */
 void Vyrmoth2AudioProcessor::renderLfos (int numSamples) noexcept
 {
-    for (int index = 0; index < numLfos; ++index)
-    {
-        const auto length = parameters.lfos[index].enable->get() ? (size_t) numSamples : 0;
-        const std::span signal (audioPath->lfoBuffers.getWritePointer (index), length);
+    auto& lfos = audioPath->lfos;
+    std::array<std::optional<Lfo::SineCourse>, numLfos> courses;
 
-        audioPath->lfos[index].render (signal);
+    for (size_t index = 0; index < (size_t) numLfos; ++index)
+    {
+        const auto length = parameters.lfos[(int) index].enable->get() ? (size_t) numSamples : 0;
+        const std::span signal (audioPath->lfoBuffers.getWritePointer ((int) index), length);
+        courses[index] = lfos[index].getSineCourse();
+
+        const auto rendersAlike = [&] (size_t earlier) {
+            return courses[index] && courses[earlier] == courses[index]
+                   && audioPath->lfoSignals[earlier].size() == length;
+        };
+
+        auto leader = (size_t) 0;
+
+        while (leader < index && ! rendersAlike (leader))
+            ++leader;
+
+        if (leader < index && length > 0)
+        {
+            std::ranges::copy (audioPath->lfoSignals[leader], signal.begin());
+            lfos[index].followSine (lfos[leader]);
+        }
+        else
+        {
+            lfos[index].render (signal);
+        }
+
         audioPath->lfoSignals[index] = signal;
     }
 }

@@ -196,3 +196,45 @@ TEST (Lfo, EachShapeHasItsCourse)
     EXPECT_LT (test::largestStep (drifting), 0.04f);
     EXPECT_GT (std::ranges::max (drifting) - std::ranges::min (drifting), 0.5f);
 }
+
+TEST (Lfo, OneThatFollowsAnotherSineGoesOnExactlyAsItWouldByItself)
+{
+    std::array<Lfo, 3> lfos; // The leader, its follower, and one alone.
+    std::array<std::vector<float>, 3> waves;
+
+    for (auto& lfo : lfos)
+    {
+        lfo.prepare (48000.0);
+        lfo.setFrequency (3.0);
+        lfo.setDepth (0.7f);
+    }
+
+    // Three blocks in the middle of both glides, which the follower takes from the leader.
+    for (int block = 0; block < 3; ++block)
+    {
+        ASSERT_EQ (lfos[1].getSineCourse(), lfos[0].getSineCourse());
+
+        for (auto* lfo : { &lfos[0], &lfos[2] })
+        {
+            auto& wave = waves[(size_t) (lfo - lfos.data())];
+            wave.resize (wave.size() + 300);
+            lfo->render (std::span (wave).last (300));
+        }
+
+        lfos[1].followSine (lfos[0]);
+        waves[1] = waves[0];
+    }
+
+    // Then it goes its own way.
+    for (auto* lfo : { &lfos[1], &lfos[2] })
+    {
+        lfo->setFrequency (5.0);
+        auto& wave = waves[(size_t) (lfo - lfos.data())];
+        wave.resize (wave.size() + 3000);
+        lfo->render (std::span (wave).last (3000));
+    }
+
+    EXPECT_EQ (waves[1], waves[2]);
+    lfos[0].shape = Lfo::Shape::triangle;
+    EXPECT_FALSE (lfos[0].getSineCourse().has_value());
+}

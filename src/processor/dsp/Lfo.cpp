@@ -148,6 +148,23 @@ void Lfo::render (std::span<float> destination) noexcept
     }
 }
 
+std::optional<Lfo::SineCourse> Lfo::getSineCourse() const noexcept
+{
+    if (shape != Shape::sine)
+        return std::nullopt;
+
+    return SineCourse { radiansPerHertz, phase, frequencySmoother, depthSmoother };
+}
+
+void Lfo::followSine (const Lfo& leader) noexcept
+{
+    jassert (shape == Shape::sine && leader.shape == Shape::sine);
+
+    phase = leader.phase;
+    frequencySmoother = leader.frequencySmoother;
+    depthSmoother = leader.depthSmoother;
+}
+
 bool Lfo::isSquareHigh() const noexcept
 {
     return phase < pulseWidth * twoPi;

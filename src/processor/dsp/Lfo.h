@@ -4,6 +4,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <optional>
 #include <span>
 
 /** A low-frequency oscillator with values from -1 to 1. Belongs to one thread. */
@@ -46,6 +47,21 @@ public:
 
     /** The next samples, scaled by the depth. */
     void render (std::span<float> destination) noexcept;
+
+    /** All that the next samples of a sine follow from. */
+    struct SineCourse
+    {
+        bool operator== (const SineCourse&) const = default;
+
+        double radiansPerHertz, phase;
+        LinearSmoother frequency, depth;
+    };
+
+    /** None unless the wave is a sine, which another LFO that starts alike renders to the bit. */
+    std::optional<SineCourse> getSineCourse() const noexcept;
+
+    /** Moves on as if it had rendered what `leader` just did, from the course that both had. */
+    void followSine (const Lfo& leader) noexcept;
 
     Shape shape = Shape::sine;
     float pulseWidth = 0.5f; ///< The share of a cycle for which the square is high.
