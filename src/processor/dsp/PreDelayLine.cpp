@@ -48,12 +48,35 @@ void PreDelayLine::process (StereoBlock block) noexcept
         block.right[i] = vortan::blend (read (whole).right, read (whole + 1).right, fraction);
     }
 
-    for (const auto delay = (size_t) delaySamples.getTarget(); i < block.size(); ++i)
-    {
-        write (block.left[i], block.right[i]);
+    const auto delay = (size_t) delaySamples.getTarget();
 
-        const auto delayed = read (delay);
-        block.left[i] = delayed.left;
-        block.right[i] = delayed.right;
+    if (delay == 0)
+    {
+        for (; i < block.size(); ++i)
+            write (block.left[i], block.right[i]);
+
+        return;
+    }
+
+    // In runs that neither wrap round the line nor read what they write, so that each goes through in one sweep.
+    while (i < block.size())
+    {
+        const auto writeAt = (newest + 1) & indexMask, readAt = (newest + 1 - delay) & indexMask;
+        const auto run = std::min ({ block.size() - i, delay, frames.size() - writeAt, frames.size() - readAt });
+        auto* __restrict const written = frames.data() + writeAt;
+        const auto* __restrict const delayed = frames.data() + readAt;
+        auto* const left = block.left.data() + i;
+        auto* const right = block.right.data() + i;
+
+        for (size_t k = 0; k < run; ++k)
+        {
+            const auto frame = delayed[k];
+            written[k] = { left[k], right[k] };
+            left[k] = frame.left;
+            right[k] = frame.right;
+        }
+
+        newest += run;
+        i += run;
     }
 }
