@@ -78,21 +78,25 @@ void Compressor::process (StereoBlock block, float makeUpGain) noexcept
 
         for (size_t channel = 0; channel < 2; ++channel)
         {
-            for (size_t i = 0; i < length; i += 4)
+            const auto& stretchLevels = levels[channel];
+
+            // Most of a quiet passage lies below the threshold. Where a stretch does not, each group of it is worked
+            // out, as a choice at every group would often be mispredicted.
+            if (std::all_of (stretchLevels.begin(), stretchLevels.begin() + (ptrdiff_t) length,
+                             [this] (float level) { return ! (level >= threshold); }))
             {
-                const auto level = _mm_load_ps (levels[channel].data() + i);
-                const auto above = _mm_cmpge_ps (level, _mm_set1_ps (threshold));
-
-                // Most of a quiet passage lies below the threshold.
-                if (_mm_movemask_ps (above) == 0)
+                gains.fill (1.0f);
+            }
+            else
+            {
+                for (size_t i = 0; i < length; i += 4)
                 {
-                    _mm_store_ps (gains.data() + i, _mm_set1_ps (1.0f));
-                    continue;
+                    const auto level = _mm_load_ps (stretchLevels.data() + i);
+                    const auto above = _mm_cmpge_ps (level, _mm_set1_ps (threshold));
+                    const auto reduction = exponential (_mm_mul_ps (
+                        _mm_set1_ps (exponent), logarithm (_mm_mul_ps (level, _mm_set1_ps (thresholdInverse)))));
+                    _mm_store_ps (gains.data() + i, select (above, reduction, _mm_set1_ps (1.0f)));
                 }
-
-                const auto reduction = exponential (_mm_mul_ps (
-                    _mm_set1_ps (exponent), logarithm (_mm_mul_ps (level, _mm_set1_ps (thresholdInverse)))));
-                _mm_store_ps (gains.data() + i, select (above, reduction, _mm_set1_ps (1.0f)));
             }
 
             for (size_t i = 0; i < length; ++i)
