@@ -114,14 +114,6 @@ public:
         return filter (sample, state[(size_t) channel], coefficients);
     }
 
-    /** The same for a filter whose type the caller knows to be this one, which saves choosing it at every sample. */
-    template <Mode mode>
-    float processSampleWithAs (const Coefficients& coefficients, float sample, int channel) noexcept
-    {
-        jassert (mode == type);
-        return filterAs<mode> (sample, state[(size_t) channel], coefficients);
-    }
-
     /** Two channels at once, left in the first lane and right in the second, which costs little more than one. */
     using ChannelPair [[gnu::vector_size (4 * sizeof (float))]] = float;
 
@@ -138,7 +130,9 @@ public:
     PairedIntegrators getPairedState() const noexcept;
     void setPairedState (const PairedIntegrators&) noexcept;
 
-    /** Filters a pair of samples as processSampleWithAs() does each of them, to the bit. */
+    /** Filters a pair of samples with the coefficients of an earlier frame as processSampleWith() does each of them,
+        to the bit, for a caller that knows the filter's type, which saves choosing it at every sample.
+    */
     template <Mode mode>
     static ChannelPair filterPairAs (const Coefficients& coefficients, ChannelPair samples,
                                      PairedIntegrators& integrators) noexcept

@@ -4,9 +4,8 @@
 #include "core/Trigonometry.h"
 #include "processor/dsp/StereoBlock.h"
 
-#include <optional>
-
 #include <numbers>
+#include <optional>
 
 /** One band of the slot equaliser: a stereo biquad in double precision, whose settings glide.
 
@@ -130,7 +129,7 @@ private:
         std::array<bool, maxInSeries> glides {};    ///< Somewhere in the stretch, so each sample has a frame.
         std::array<Samples, maxInSeries> inPath {}; ///< Where each band filters.
         std::array<Samples, maxInSeries> leaves {}; ///< The samples after which each band leaves the path.
-        std::array<bool, maxInSeries> clears {};    ///< Out of the path from the start, and forgets its signal.
+        std::array<bool, maxInSeries> clears {};    ///< Planning took it out: it forgets its signal.
         size_t length = 0;
     };
 

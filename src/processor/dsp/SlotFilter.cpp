@@ -250,8 +250,7 @@ void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, co
     jassertfalse;
 }
 
-/** Both channels through the stages, sample by sample and side by side, crossfaded by the shares from the dry signal.
- */
+/** Both channels side by side through the stages, sample by sample, crossfaded by the shares from the dry signal. */
 template <size_t numStages, bool crossfades, IRFilterState::Mode mode, typename CoefficientsAt>
 void SlotFilter::runStages (StereoBlock block, CoefficientsAt coefficientsAt, const float* shares) noexcept
 {
