@@ -19,6 +19,10 @@ struct Vyrmoth2AudioProcessor::AudioPath
         }
     }
 
+    /** The slots point at what they share within it. */
+    AudioPath (const AudioPath&) = delete;
+    AudioPath& operator= (const AudioPath&) = delete;
+
     struct Slot
     {
         juce::AudioBuffer<float> buffer;
