@@ -58,11 +58,13 @@ void PreDelayLine::process (StereoBlock block) noexcept
         return;
     }
 
-    // In runs that neither wrap round the line nor read what they write, so that each goes through in one sweep.
+    // In runs that neither wrap round the line nor read what they write, so that each goes through in one sweep: what
+    // a run reads lies `delay` frames behind what it writes, and, the other way round the line, the rest of it ahead.
     while (i < block.size())
     {
         const auto writeAt = (newest + 1) & indexMask, readAt = (newest + 1 - delay) & indexMask;
-        const auto run = std::min ({ block.size() - i, delay, frames.size() - writeAt, frames.size() - readAt });
+        const auto run = std::min (
+            { block.size() - i, delay, frames.size() - delay, frames.size() - writeAt, frames.size() - readAt });
         auto* __restrict const written = frames.data() + writeAt;
         const auto* __restrict const delayed = frames.data() + readAt;
         auto* const left = block.left.data() + i;

@@ -24,7 +24,9 @@ TEST (PreDelayLine, DelaysBothChannelsByWholeSamplesAcrossBlocksAndTheLinesEnd)
 
         for (int start = 0, block = 0; start < output.getNumSamples(); ++block)
         {
-            const auto length = std::min (1 + 257 * (block % 5), output.getNumSamples() - start);
+            // Now and then a block longer than the line holds beyond the longest delay.
+            const auto length =
+                std::min (block % 7 == 6 ? 12000 : 1 + 257 * (block % 5), output.getNumSamples() - start);
             line.process ({ std::span (output.getWritePointer (0) + start, (size_t) length),
                             std::span (output.getWritePointer (1) + start, (size_t) length) });
             start += length;
