@@ -18,6 +18,12 @@ float toPlain (size_t index, float normalised) noexcept
 
     return index == eq::qIndex (band) ? linearInterpolate (x * x, 0.1f, 10.0f) : linearInterpolate (x, -24.0f, 24.0f);
 }
+
+/** The part of a modulation's signal that a block hears; none where it moves nothing. */
+std::span<const float> getHeard (std::span<const float> signal, size_t offset, size_t length) noexcept
+{
+    return signal.empty() ? signal : signal.subspan (offset, length);
+}
 } // namespace
 
 void SlotEqState::prepare (double sampleRate) noexcept
@@ -62,7 +68,7 @@ eq::Values SlotEqState::getCurrentTargets() const noexcept
 /** A band whose values are those that it was last given keeps its glide as it is, so it is left alone. */
 void SlotEqState::aimAt (const eq::Values& values) noexcept
 {
-    const auto hasChanged = [&] (size_t index) { return ! hasAimed || values[index] != aimedValues[index]; };
+    const auto hasChanged = [&] (size_t index) { return isNewAim (values, index); };
 
     for (size_t band = 0; band < eq::numBands; ++band)
     {
@@ -76,10 +82,15 @@ void SlotEqState::aimAt (const eq::Values& values) noexcept
     publishAimed (values);
 }
 
+bool SlotEqState::isNewAim (const eq::Values& values, size_t index) const noexcept
+{
+    return ! hasAimed || values[index] != aimedValues[index];
+}
+
 void SlotEqState::publishAimed (const eq::Values& values) noexcept
 {
     for (size_t i = 0; i < eq::numValues; ++i)
-        if (! hasAimed || values[i] != aimedValues[i])
+        if (isNewAim (values, i))
             currentTargets[i].store (values[i], std::memory_order_relaxed);
 
     aimedValues = values;
@@ -182,10 +193,7 @@ bool SlotEqState::SharedPlan::isFor (const SlotEqState& equaliser, const Modulat
     {
         const auto& [target, signal] = modulations[i];
 
-        if (signal.empty()
-                ? moves[i]
-                : ! moves[i] || target != targets[i]
-                      || ! std::ranges::equal (signal.subspan (offset, length), std::span (signals[i]).first (length)))
+        if (! signals[i].matches (getHeard (signal, offset, length)) || (! signal.empty() && target != targets[i]))
             return false;
     }
 
@@ -200,11 +208,8 @@ void SlotEqState::SharedPlan::recordStart (const SlotEqState& equaliser, const M
     for (size_t i = 0; i < modulations.size(); ++i)
     {
         const auto& [target, signal] = modulations[i];
-        moves[i] = ! signal.empty();
         targets[i] = target;
-
-        if (moves[i])
-            std::ranges::copy (signal.subspan (offset, length), signals[i].begin());
+        signals[i].record (getHeard (signal, offset, length));
     }
 
     numSamples = length;

@@ -2,6 +2,7 @@
 
 #include "core/EqValues.h"
 #include "processor/dsp/EqSection.h"
+#include "processor/dsp/RecordedSignal.h"
 
 #include <atomic>
 
@@ -57,8 +58,7 @@ public:
         bool hasAimed = false;
         size_t numSamples = 0;
         std::array<size_t, 2> targets {};
-        std::array<std::array<float, EqSection::Plan::maxLength>, 2> signals;
-        std::array<bool, 2> moves {};
+        std::array<RecordedSignal<EqSection::Plan::maxLength>, 2> signals;
         EqSection::Plan plan;
     };
 
@@ -69,6 +69,7 @@ private:
     static constexpr size_t modulationInterval = 8;
 
     void aimAt (const eq::Values&) noexcept;
+    bool isNewAim (const eq::Values&, size_t index) const noexcept;
     void publishAimed (const eq::Values&) noexcept;
     void processModulated (StereoBlock, const Modulations&, size_t offset) noexcept;
     eq::Values getModulatedValues (const Modulations&, size_t sampleIndex) const noexcept;

@@ -379,8 +379,8 @@ size_t SlotFilter::planChunk (size_t length, const Modulation& modulation, size_
     return numCourses;
 }
 
-/** Records the course, follows it, or neither: a block that is longer than the record, or a course that another
-    filter is to follow after this one, is neither.
+/** Follows the course that the other filter recorded for a block that started as this one does, or else records this
+    block's for it; neither for a block longer than a record holds.
 */
 SlotFilter::Sharing SlotFilter::beginSharing (size_t numSamples, const Modulation& modulation) noexcept
 {
@@ -394,12 +394,8 @@ SlotFilter::Sharing SlotFilter::beginSharing (size_t numSamples, const Modulatio
         stages.front().filter.getType(), sampleRate,       numSamples
     };
 
-    const auto isRecorded = [&] (std::span<const float> signal, bool moves, std::span<const float> recorded)
-    { return signal.empty() ? ! moves : moves && std::ranges::equal (signal, recorded.first (numSamples)); };
-
-    if (course->isRecorded && course->start == start
-        && isRecorded (modulation.cutoff, course->movesCutoff, course->cutoffSignal)
-        && isRecorded (modulation.resonance, course->movesResonance, course->resonanceSignal))
+    if (course->isRecorded && course->start == start && course->cutoffSignal.matches (modulation.cutoff)
+        && course->resonanceSignal.matches (modulation.resonance))
     {
         // It has served the block that it was made for.
         course->isRecorded = false;
@@ -408,10 +404,8 @@ SlotFilter::Sharing SlotFilter::beginSharing (size_t numSamples, const Modulatio
 
     course->isRecorded = true;
     course->start = start;
-    course->movesCutoff = ! modulation.cutoff.empty();
-    course->movesResonance = ! modulation.resonance.empty();
-    std::ranges::copy (modulation.cutoff, course->cutoffSignal.begin());
-    std::ranges::copy (modulation.resonance, course->resonanceSignal.begin());
+    course->cutoffSignal.record (modulation.cutoff);
+    course->resonanceSignal.record (modulation.resonance);
     return Sharing::records;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/IRFilterState.h"
+#include "processor/dsp/RecordedSignal.h"
 #include "processor/dsp/StereoBlock.h"
 
 #include <atomic>
@@ -103,8 +104,7 @@ public:
 
         bool isRecorded = false;
         Start start {};
-        bool movesCutoff = false, movesResonance = false;
-        std::array<float, maxChunks * framesPerChunk> cutoffSignal, resonanceSignal;
+        RecordedSignal<maxChunks * framesPerChunk> cutoffSignal, resonanceSignal;
         std::array<Chunk, maxChunks> chunks;
     };
 

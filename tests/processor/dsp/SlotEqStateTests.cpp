@@ -53,9 +53,12 @@ TEST (SlotEqState, EqualisersThatShareAPlanSoundExactlyAsEachAlone)
 
             const auto signal = slot == 1 && block % 13 == 6 ? otherLfo : lfo;
             const auto moved = signal.subspan ((size_t) start, (size_t) length);
-            const SlotEqState::Modulations modulations { { { eq::frequencyIndex (2), moved },
-                                                           { eq::gainIndex (3),
-                                                             block % 3 == 0 ? moved : std::span<const float>() } } };
+            // Now and then the second slot's second LFO moves another value.
+            const auto secondTarget = slot == 1 && block % 11 == 3 ? eq::gainIndex (2) : eq::gainIndex (3);
+            const SlotEqState::Modulations modulations {
+                { { eq::frequencyIndex (2), moved },
+                  { secondTarget, block % 3 == 0 || block % 11 == 3 ? moved : std::span<const float>() } }
+            };
 
             for (auto* audio : { &inputs[slot], &expected[slot] })
             {

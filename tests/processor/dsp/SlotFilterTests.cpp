@@ -201,9 +201,14 @@ TEST (SlotFilter, FiltersThatShareACourseSoundExactlyAsEachAlone)
             sharing[slot].setParameters (type, cutoff, resonance);
             alone[slot].setParameters (type, cutoff, resonance);
 
+            // Now and then only the resonance of the second slot is moved otherwise.
             const auto signal = slot == 1 && block % 13 == 6 ? otherLfo : lfo;
             const auto modulation = signal.subspan ((size_t) start, (size_t) length);
-            const SlotFilter::Modulation moved { modulation, block % 3 == 0 ? modulation : std::span<const float>() };
+            const auto resonanceModulation =
+                slot == 1 && block % 11 == 3 ? otherLfo.subspan ((size_t) start, (size_t) length) : modulation;
+            const SlotFilter::Modulation moved { modulation, block % 3 == 0 || block % 11 == 3
+                                                                 ? resonanceModulation
+                                                                 : std::span<const float>() };
 
             for (auto* audio : { &inputs[slot], &expected[slot] })
             {
