@@ -136,25 +136,50 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
     }
 }
 
+/** Shows whether a layout has a stage for the background thread. */
+class Layout final : public DoubleConvolver
+{
+public:
+    using DoubleConvolver::DoubleConvolver;
+    using DoubleConvolver::getBackgroundBlockSize;
+};
+
 TEST (Convolver, StaysExactWhetherItsThreadFindsTheTailOnTimeLateOrAsleep)
 {
-    constexpr size_t callLength = 32;
-    const auto ir = test::noise (1, 6000, 1);
-    const auto input = sparseNoise (40000, 6000);
-    Convolver convolver (callLength, 512, test::channelOf (ir, 0));
-    std::vector<float> output (input.getNumSamples(), 1.0f);
-
-    // Steady calls, whose pace its thread learns; a pause, after which it sleeps until woken; calls that come faster
-    // than it expects.
-    for (size_t done = 0; done < output.size(); done += callLength)
+    struct Case
     {
-        const auto pause = done < 20000 ? 20 : done == 20000 ? 200000 : 0;
-        std::this_thread::sleep_for (std::chrono::microseconds (pause));
-        convolver.process (input.getReadPointer (0, (int) done), &output[done], callLength);
-    }
+        size_t callLength, tailBlock;
+        int irLength;
+    };
 
-    EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
-               exactDecibels);
+    // A short tail, which process() convolves itself when the thread is late, and one that it waits for.
+    const Case cases[] { { 16, 512, 20000 }, { 64, 4096, 60000 } };
+
+    for (const auto& [callLength, tailBlock, irLength] : cases)
+    {
+        const auto ir = test::noise (1, irLength, 1);
+        const auto input = sparseNoise (irLength + 30000, irLength);
+        const auto third = (size_t) input.getNumSamples() / 3 / callLength * callLength;
+        ASSERT_EQ (Layout (callLength, tailBlock, test::channelOf (ir, 0)).getBackgroundBlockSize(), tailBlock);
+
+        Convolver convolver (callLength, tailBlock, test::channelOf (ir, 0));
+        std::vector<float> output (input.getNumSamples(), 1.0f);
+
+        // Steady calls, whose pace its thread learns; calls that come faster than it expects, so that it looks too
+        // late; a pause, after which it sleeps until woken, and more calls as fast.
+        for (size_t done = 0; done < output.size(); done += callLength)
+        {
+            const auto pause = done < third ? 20 : done == 2 * third ? 200000 : 0;
+            std::this_thread::sleep_for (std::chrono::microseconds (pause));
+            convolver.process (input.getReadPointer (0, (int) done), &output[done],
+                               std::min (callLength, output.size() - done));
+        }
+
+        EXPECT_LT (
+            test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
+            exactDecibels)
+            << tailBlock;
+    }
 }
 
 TEST (Convolver, StaysExactWhenEveryPartitionOfTenSecondsIsLoud)
