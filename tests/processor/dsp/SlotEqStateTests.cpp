@@ -1,6 +1,6 @@
 #include "processor/dsp/SlotEqState.h"
 
-#include "support/Signals.h"
+#include "support/LinkedSlots.h"
 #include "support/Test.h"
 
 TEST (SlotEqState, EqualisersThatShareAPlanSoundExactlyAsEachAlone)
@@ -25,17 +25,14 @@ TEST (SlotEqState, EqualisersThatShareAPlanSoundExactlyAsEachAlone)
         enable.snapToTarget();
     }
 
-    std::array inputs { test::noise (2, (int) sampleRate, 11, 0.3f), test::noise (2, (int) sampleRate, 12, 0.3f) };
-    auto expected = inputs;
-    const auto lfos = test::sine (1, (int) sampleRate, 6.0, sampleRate, 0.3f),
-               otherLfos = test::sine (1, (int) sampleRate, 6.0, sampleRate, 0.15f);
-    const auto lfo = test::channelOf (lfos, 0), otherLfo = test::channelOf (otherLfos, 0);
+    test::LinkedSlots slots (sampleRate, 11, 6.0, 0.3f);
+    auto &inputs = slots.inputs, &expected = slots.expected;
+    const auto lfo = slots.lfo, otherLfo = slots.otherLfo;
 
-    for (int start = 0, block = 0; start < (int) sampleRate; ++block)
+    for (int start = 0, block = 0; start < slots.length; ++block)
     {
-        // Longer blocks than a plan holds now and then, a gain that takes a band out of the path and back, and the
-        // second slot set apart for a while.
-        const auto length = std::min (block % 9 == 4 ? 1500 : 64 + 61 * (block % 5), (int) sampleRate - start);
+        // A gain that takes a band out of the path and back, and the second slot set apart for a while.
+        const auto length = slots.getBlockLength (block, start);
 
         for (size_t slot = 0; slot < 2; ++slot)
         {

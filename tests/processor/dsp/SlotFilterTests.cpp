@@ -3,6 +3,7 @@
 #include "core/Interpolation.h"
 #include "core/StereoLaws.h"
 #include "core/VectorMath.h"
+#include "support/LinkedSlots.h"
 #include "support/Signals.h"
 #include "support/Test.h"
 
@@ -182,16 +183,14 @@ TEST (SlotFilter, FiltersThatShareACourseSoundExactlyAsEachAlone)
     for (auto& enable : enables)
         enable.reset (sampleRate);
 
-    std::array inputs { test::noise (2, (int) sampleRate, 7, 0.3f), test::noise (2, (int) sampleRate, 8, 0.3f) };
-    auto expected = inputs;
-    const auto lfos = test::sine (1, (int) sampleRate, 9.0, sampleRate, 0.6f),
-               otherLfos = test::sine (1, (int) sampleRate, 9.0, sampleRate, 0.3f);
-    const auto lfo = test::channelOf (lfos, 0), otherLfo = test::channelOf (otherLfos, 0);
+    test::LinkedSlots slots (sampleRate, 7, 9.0, 0.6f);
+    auto &inputs = slots.inputs, &expected = slots.expected;
+    const auto lfo = slots.lfo, otherLfo = slots.otherLfo;
 
-    for (int start = 0, block = 0; start < (int) sampleRate; ++block)
+    for (int start = 0, block = 0; start < slots.length; ++block)
     {
-        // Longer blocks than a course holds now and then, and the second slot set apart for a while.
-        const auto length = std::min (block % 9 == 4 ? 1500 : 64 + 61 * (block % 5), (int) sampleRate - start);
+        // The second slot set apart for a while.
+        const auto length = slots.getBlockLength (block, start);
         const auto apart = block % 17 >= 12;
         const auto type = (block / 23) % 2;
 
