@@ -4,6 +4,12 @@
 #include <array>
 #include <span>
 
+/** The part of a modulation's signal that a stretch of a block hears; none where it moves nothing. */
+inline std::span<const float> getHeardPart (std::span<const float> signal, size_t offset, size_t length) noexcept
+{
+    return signal.empty() ? signal : signal.subspan (offset, length);
+}
+
 /** A modulation signal as it was when something that it moved was recorded: none, or these samples. */
 template <size_t maxLength>
 class RecordedSignal

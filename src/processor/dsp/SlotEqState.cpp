@@ -18,12 +18,6 @@ float toPlain (size_t index, float normalised) noexcept
 
     return index == eq::qIndex (band) ? linearInterpolate (x * x, 0.1f, 10.0f) : linearInterpolate (x, -24.0f, 24.0f);
 }
-
-/** The part of a modulation's signal that a block hears; none where it moves nothing. */
-std::span<const float> getHeard (std::span<const float> signal, size_t offset, size_t length) noexcept
-{
-    return signal.empty() ? signal : signal.subspan (offset, length);
-}
 } // namespace
 
 void SlotEqState::prepare (double sampleRate) noexcept
@@ -193,7 +187,7 @@ bool SlotEqState::SharedPlan::isFor (const SlotEqState& equaliser, const Modulat
     {
         const auto& [target, signal] = modulations[i];
 
-        if (! signals[i].matches (getHeard (signal, offset, length)) || (! signal.empty() && target != targets[i]))
+        if (! signals[i].matches (getHeardPart (signal, offset, length)) || (! signal.empty() && target != targets[i]))
             return false;
     }
 
@@ -209,7 +203,7 @@ void SlotEqState::SharedPlan::recordStart (const SlotEqState& equaliser, const M
     {
         const auto& [target, signal] = modulations[i];
         targets[i] = target;
-        signals[i].record (getHeard (signal, offset, length));
+        signals[i].record (getHeardPart (signal, offset, length));
     }
 
     numSamples = length;

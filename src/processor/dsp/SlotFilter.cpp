@@ -295,10 +295,8 @@ size_t SlotFilter::planChunk (size_t length, const Modulation& modulation, size_
     std::array<float, framesPerChunk> cutoffs, resonances;
     std::array<std::array<float, framesPerChunk>, 2> glidedCutoffs, glidedResonances;
 
-    const auto cutoffSignal =
-        modulation.cutoff.empty() ? modulation.cutoff : modulation.cutoff.subspan (offset, length);
-    const auto resonanceSignal =
-        modulation.resonance.empty() ? modulation.resonance : modulation.resonance.subspan (offset, length);
+    const auto cutoffSignal = getHeardPart (modulation.cutoff, offset, length);
+    const auto resonanceSignal = getHeardPart (modulation.resonance, offset, length);
 
     // getCutoff() and limitCutoff() for four samples at a time.
     forEachGroupOfFour (cutoffSignal.size(),
