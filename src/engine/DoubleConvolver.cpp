@@ -110,13 +110,14 @@ struct Plan
 };
 
 /** Chooses whether the tail, from three tail blocks on, runs on the background thread: where it saves more than it
-    costs. Time on the audio thread counts half as much again as that of another core, which is there for the taking.
-    Otherwise the middle stages cover the rest: a stage of shorter blocks on that thread would hand over so often that
-    waking the thread and waiting for it would cost more than it spares the audio thread.
+    costs. Time on the audio thread counts twice as much as that of another core, which is there for the taking: the
+    audio thread has a deadline, and its slowest blocks grow with its typical one. Otherwise the middle stages cover
+    the rest: a stage of shorter blocks on that thread would hand over so often that waking the thread and waiting for
+    it would cost more than it spares the audio thread.
 */
 Plan choosePlan (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
 {
-    constexpr auto foregroundWeight = 1.5;
+    constexpr auto foregroundWeight = 2.0;
     auto allForeground = planForeground (headBlockSize, tailBlockSize, irLength);
 
     if (const auto tailStart = 3 * tailBlockSize; irLength > tailStart)
