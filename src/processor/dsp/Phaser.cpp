@@ -119,6 +119,7 @@ void Phaser::process (const juce::dsp::ProcessContextReplacing<float>& context) 
 
         // The output comes from the input and the states in one sum, so that the feedback need not wait for the
         // stages one after the other. The last stage's state comes last, as it is the last to be ready.
+        static_assert (numStages == 6, "the sum is written out for each stage");
         const auto& w = stateWeights;
         const auto fromStates =
             (((w[0] * states[0] + w[1] * states[1]) + (w[2] * states[2] + w[3] * states[3])) + w[4] * states[4])
