@@ -58,40 +58,45 @@ size_t getFirstFill (double blockPhase, size_t blockSize) noexcept
 /** Spreading a block over calls pays from this length on. */
 constexpr size_t minSpreadBlock = 64;
 
-struct Foreground
+struct Stages
 {
     std::vector<size_t> middleBlocks;
     double cost = 0.0;
 };
 
-/** Chooses the blocks of the stages between the head and the tail, each twice as far into the response as its block
-    is long, for the least cost. Each further stage costs two transforms and saves partitions. Their blocks are
-    shorter than the tail's, which does the long ones on its own thread.
+/** The tail's thread takes stages of longer blocks too, up to this one. Longer blocks save little more, and the
+    tables and work areas of their transforms grow beyond the caches.
 */
-Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t foregroundLength)
+constexpr size_t longestBackgroundBlock = 32768;
+
+/** Chooses the blocks of the stages that follow a first one, each twice as far into the part of the response as its
+    block is long, for the least cost. Each further stage costs two transforms and saves partitions. Their blocks are
+    shorter than the limit: on the audio thread that of the tail, which does the long ones on its own thread.
+*/
+Stages planStages (size_t firstBlockSize, size_t blockLimit, size_t length)
 {
     std::vector<size_t> candidates;
 
-    for (auto block = std::max (2 * headBlockSize, minSpreadBlock);
-         block < tailBlockSize && 2 * block < foregroundLength; block *= 2)
+    for (auto block = std::max (2 * firstBlockSize, minSpreadBlock); block < blockLimit && 2 * block < length;
+         block *= 2)
         candidates.push_back (block);
 
-    Foreground best { {}, estimateCost (headBlockSize, foregroundLength) };
+    Stages best { {}, estimateCost (firstBlockSize, length) };
 
     for (size_t subset = 1; subset < ((size_t) 1 << candidates.size()); ++subset)
     {
-        Foreground plan;
+        Stages plan;
 
         for (size_t i = 0; i < candidates.size(); ++i)
             if ((subset & ((size_t) 1 << i)) != 0)
                 plan.middleBlocks.push_back (candidates[i]);
 
         const auto& blocks = plan.middleBlocks;
-        plan.cost = estimateCost (headBlockSize, 2 * blocks.front());
+        plan.cost = estimateCost (firstBlockSize, 2 * blocks.front());
 
         for (size_t i = 0; i < blocks.size(); ++i)
         {
-            const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : foregroundLength;
+            const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : length;
             plan.cost += estimateCost (blocks[i], end - 2 * blocks[i]);
         }
 
@@ -105,8 +110,9 @@ Foreground planForeground (size_t headBlockSize, size_t tailBlockSize, size_t fo
 struct Plan
 {
     std::vector<size_t> middleBlocks; ///< Of the stages on the audio thread, between the head and the background.
-    size_t backgroundBlock = 0;       ///< Of the stage on the background thread, 0 for none.
+    size_t backgroundBlock = 0;       ///< Of the tail, which the background thread is handed, 0 for none.
     size_t backgroundStart = 0;       ///< Where that starts, or else the length of the response.
+    std::vector<size_t> backgroundMiddleBlocks; ///< Of the stages on that thread that follow the tail's first.
 };
 
 /** Chooses whether the tail, from three tail blocks on, runs on the background thread: where it saves more than it
@@ -118,18 +124,19 @@ struct Plan
 Plan choosePlan (size_t headBlockSize, size_t tailBlockSize, size_t irLength)
 {
     constexpr auto foregroundWeight = 2.0;
-    auto allForeground = planForeground (headBlockSize, tailBlockSize, irLength);
+    auto allForeground = planStages (headBlockSize, tailBlockSize, irLength);
 
     if (const auto tailStart = 3 * tailBlockSize; irLength > tailStart)
     {
-        auto foreground = planForeground (headBlockSize, tailBlockSize, tailStart);
-        const auto withTail = foregroundWeight * foreground.cost + estimateCost (tailBlockSize, irLength - tailStart);
+        auto foreground = planStages (headBlockSize, tailBlockSize, tailStart);
+        auto background = planStages (tailBlockSize, 2 * longestBackgroundBlock, irLength - tailStart);
 
-        if (withTail < foregroundWeight * allForeground.cost)
-            return { std::move (foreground.middleBlocks), tailBlockSize, tailStart };
+        if (foregroundWeight * foreground.cost + background.cost < foregroundWeight * allForeground.cost)
+            return { std::move (foreground.middleBlocks), tailBlockSize, tailStart,
+                     std::move (background.middleBlocks) };
     }
 
-    return { std::move (allForeground.middleBlocks), 0, irLength };
+    return { std::move (allForeground.middleBlocks), 0, irLength, {} };
 }
 } // namespace
 
@@ -184,7 +191,7 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
 
     // Each stage starts as far into the response as its output is late: by none of its blocks for the head, two for
     // the middle stages and three for the tail.
-    const auto [middleBlocks, backgroundBlockSize, backgroundStart] =
+    const auto [middleBlocks, backgroundBlockSize, backgroundStart, backgroundMiddleBlocks] =
         choosePlan (headBlockSize, tailBlockSize, ir.size());
     const auto foreground = ir.first (backgroundStart);
 
@@ -200,15 +207,30 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
 
     if (backgroundBlockSize > 0)
     {
-        background.emplace (backgroundBlockSize, ir.subspan (backgroundStart),
+        // Further stages on the thread take the tail's blocks as their calls, each from twice its block into the
+        // tail's part of the response on.
+        const auto tail = ir.subspan (backgroundStart);
+        const auto& blocks = backgroundMiddleBlocks;
+        background.emplace (backgroundBlockSize, tail.first (blocks.empty() ? tail.size() : 2 * blocks.front()),
                             getFirstFill (blockPhase, backgroundBlockSize));
-        for (auto& block : backgroundBlocks)
-            block.resize (backgroundBlockSize);
+
+        for (size_t i = 0; i < blocks.size(); ++i)
+        {
+            const auto start = 2 * blocks[i];
+            const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : tail.size();
+            backgroundMiddle.push_back (std::make_unique<SpreadConvolver> (blocks[i], tail.subspan (start, end - start),
+                                                                           getFirstFill (blockPhase, blocks[i])));
+        }
+
+        for (auto* block : { &backgroundBlocks[0], &backgroundBlocks[1], &backgroundResult })
+            block->resize (backgroundBlockSize);
     }
 
     // A block's input, its result on the way through a stage and its overlap then hold the last traces of a sound.
     constexpr size_t blocksOfTraces = 4;
-    silenceToRest = ir.size() + blocksOfTraces * std::max (headBlockSize, tailBlockSize);
+    const auto longestBlock =
+        std::max ({ headBlockSize, tailBlockSize, backgroundMiddleBlocks.empty() ? 0 : backgroundMiddleBlocks.back() });
+    silenceToRest = ir.size() + blocksOfTraces * longestBlock;
 }
 
 void DoubleConvolver::process (const float* input, float* output, size_t numSamples) noexcept
@@ -266,6 +288,9 @@ void DoubleConvolver::reset() noexcept
     if (background)
         background->reset();
 
+    for (auto& stage : backgroundMiddle)
+        stage->reset();
+
     for (auto& block : backgroundBlocks)
         std::ranges::fill (block, 0.0f);
 
@@ -275,6 +300,11 @@ void DoubleConvolver::reset() noexcept
 void DoubleConvolver::doBackgroundProcessing (size_t block) noexcept
 {
     auto& samples = backgroundBlocks[block % backgroundBlocks.size()];
-    background->convolver.process (samples.data(), samples.data(), samples.size());
+    background->convolver.process (samples.data(), backgroundResult.data(), samples.size());
+
+    for (auto& stage : backgroundMiddle)
+        stage->process (samples.data(), backgroundResult.data(), samples.size());
+
+    samples.swap (backgroundResult);
 }
 } // namespace vortan

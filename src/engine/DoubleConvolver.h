@@ -15,10 +15,10 @@ namespace vortan
     - the middle stages, in ever longer blocks, cover the response up to the tail where that is cheaper than the head
       alone. Each starts two of its blocks into the response, so that its work on a block can be spread over the
       calls that bring the next;
-    - the tail, in tail blocks, covers the rest, from three tail blocks on. Its result is not due until two tail
-      blocks after its input is complete, so a subclass can compute it on another thread, which may be late by a block
-      without being waited for. It is left out where it would cost more than it saves, and the middle stages then reach
-      the end.
+    - the tail covers the rest, from three tail blocks on. Its result is not due until two tail blocks after its input
+      is complete, so a subclass can compute it on another thread, which may be late by a block without being waited
+      for. It is handed over in tail blocks, and a long one is convolved in ever longer blocks too, like the middle
+      stages. It is left out where it would cost more than it saves, and the middle stages then reach the end.
 
     Once the input has been silent for so long that the response and every stage have run out, the convolver rests: it
     writes silence, which is what it would compute, and only looks for the next sound, from whose first sample on it
@@ -82,7 +82,8 @@ private:
 
     std::optional<SingleConvolver> head;
     std::vector<std::unique_ptr<SpreadConvolver>> middle;
-    std::optional<BlockStage> background; ///< The tail.
+    std::optional<BlockStage> background;                           ///< The tail, in its first stage.
+    std::vector<std::unique_ptr<SpreadConvolver>> backgroundMiddle; ///< The rest of it, in longer blocks.
 
     void convolve (const float* input, float* output, size_t numSamples) noexcept;
 
@@ -90,7 +91,8 @@ private:
         after, in turns.
     */
     std::array<Buffer<float>, 2> backgroundBlocks;
-    size_t handOvers = 0; ///< How many blocks the tail has handed over since construction.
+    Buffer<float> backgroundResult; ///< Where the stages of the tail add up a block's result.
+    size_t handOvers = 0;           ///< How many blocks the tail has handed over since construction.
 
     size_t silenceToRest = 0; ///< After this many silent samples nothing in the stages is left but zeros.
     size_t silentSamples = 0; ///< Since the last sample that was not zero.

@@ -210,12 +210,18 @@ TEST (Convolver, SoundsLikeNewAfterAReset)
     const auto earlier = test::noise (1, 30001, 2, 100.0f);
     const auto later = test::noise (1, 25000, 3);
 
-    Convolver used (16, 512, test::channelOf (ir, 0));
-    render (used, test::channelOf (earlier, 0), { 100 });
-    used.reset();
+    // The shorter tail block has its thread convolve the tail in longer blocks too.
+    for (const size_t tailBlock : { 512, 128 })
+    {
+        Convolver used (16, tailBlock, test::channelOf (ir, 0));
+        render (used, test::channelOf (earlier, 0), { 100 });
+        used.reset();
 
-    Convolver fresh (16, 512, test::channelOf (ir, 0));
-    EXPECT_EQ (render (used, test::channelOf (later, 0), { 16 }), render (fresh, test::channelOf (later, 0), { 16 }));
+        Convolver fresh (16, tailBlock, test::channelOf (ir, 0));
+        EXPECT_EQ (render (used, test::channelOf (later, 0), { 16 }),
+                   render (fresh, test::channelOf (later, 0), { 16 }))
+            << tailBlock;
+    }
 }
 
 TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
@@ -227,22 +233,28 @@ TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
     for (int i = soundLength; i < soundLength + silenceLength; ++i)
         input.setSample (0, i, 0.0f);
 
-    Convolver convolver (64, 512, test::channelOf (ir, 0), 0.7);
-    std::vector<float> output (input.getNumSamples(), 1.0f);
-    auto hasRested = false;
-
-    for (size_t done = 0; done < output.size(); done += 100)
+    for (const size_t tailBlock : { 512, 128 })
     {
-        convolver.process (input.getReadPointer (0, (int) done), &output[done], 100);
-        hasRested = hasRested || convolver.isResting();
-    }
+        Convolver convolver (64, tailBlock, test::channelOf (ir, 0), 0.7);
+        std::vector<float> output (input.getNumSamples(), 1.0f);
+        auto hasRested = false;
 
-    EXPECT_TRUE (hasRested);
-    EXPECT_FALSE (convolver.isResting());
-    EXPECT_TRUE (
-        std::all_of (&output[restFrom], &output[soundLength + silenceLength], [] (float x) { return x == 0.0f; }));
-    EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
-               exactDecibels);
+        for (size_t done = 0; done < output.size(); done += 100)
+        {
+            convolver.process (input.getReadPointer (0, (int) done), &output[done], 100);
+            hasRested = hasRested || convolver.isResting();
+        }
+
+        EXPECT_TRUE (hasRested) << tailBlock;
+        EXPECT_FALSE (convolver.isResting()) << tailBlock;
+        EXPECT_TRUE (
+            std::all_of (&output[restFrom], &output[soundLength + silenceLength], [] (float x) { return x == 0.0f; }))
+            << tailBlock;
+        EXPECT_LT (
+            test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
+            exactDecibels)
+            << tailBlock;
+    }
 }
 
 TEST (Convolver, DropsOnlyAnEndBelowTheResolutionOfThePeak)
