@@ -152,8 +152,9 @@ TEST (Convolver, StaysExactWhetherItsThreadFindsTheTailOnTimeLateOrAsleep)
         int irLength;
     };
 
-    // A short tail, which process() convolves itself when the thread is late, and one that it waits for.
-    const Case cases[] { { 16, 512, 20000 }, { 64, 4096, 60000 } };
+    // A short tail, which process() convolves itself when the thread is late, one that it waits for, and one that
+    // the thread convolves in longer blocks too.
+    const Case cases[] { { 16, 512, 20000 }, { 64, 4096, 60000 }, { 16, 128, 20000 } };
 
     for (const auto& [callLength, tailBlock, irLength] : cases)
     {
