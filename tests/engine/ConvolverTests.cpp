@@ -119,6 +119,7 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         { 480000, 256, 8192, { 256, 100 }, 0.3 },
         { 100000, 64, 2048, { 64, 1, 2047 }, 0.999 },
         { 480000, 16384, 32768, { 16384, 5000, 12345 } },
+        { 1440000, 1024, 8192, { 1024 } }, // 30 s, whose thread takes the later part in blocks of 32768
     };
 
     for (const auto& [irLength, headBlock, tailBlock, calls, blockPhase] : cases)
