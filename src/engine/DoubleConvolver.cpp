@@ -58,6 +58,37 @@ size_t getFirstFill (double blockPhase, size_t blockSize) noexcept
 /** Spreading a block over calls pays from this length on. */
 constexpr size_t minSpreadBlock = 64;
 
+/** In a part of the response with stages of these blocks after its first one, each starts twice its block into the
+    part, and ends where the next one starts, or at the part's end.
+*/
+size_t getStageEnd (std::span<const size_t> laterBlocks, size_t index, size_t partLength) noexcept
+{
+    return index + 1 < laterBlocks.size() ? 2 * laterBlocks[index + 1] : partLength;
+}
+
+/** The first stage covers what lies before the later ones. */
+size_t getFirstStageLength (std::span<const size_t> laterBlocks, size_t partLength) noexcept
+{
+    return laterBlocks.empty() ? partLength : 2 * laterBlocks.front();
+}
+
+/** The stages after the first one in a part of the response, spread over the calls that it is given in. */
+std::vector<std::unique_ptr<SpreadConvolver>> makeLaterStages (std::span<const size_t> blocks,
+                                                               std::span<const float> part, double blockPhase)
+{
+    std::vector<std::unique_ptr<SpreadConvolver>> stages;
+
+    for (size_t i = 0; i < blocks.size(); ++i)
+    {
+        const auto start = 2 * blocks[i];
+        stages.push_back (std::make_unique<SpreadConvolver> (
+            blocks[i], part.subspan (start, getStageEnd (blocks, i, part.size()) - start),
+            getFirstFill (blockPhase, blocks[i])));
+    }
+
+    return stages;
+}
+
 struct Stages
 {
     std::vector<size_t> middleBlocks;
@@ -92,13 +123,10 @@ Stages planStages (size_t firstBlockSize, size_t blockLimit, size_t length)
                 plan.middleBlocks.push_back (candidates[i]);
 
         const auto& blocks = plan.middleBlocks;
-        plan.cost = estimateCost (firstBlockSize, 2 * blocks.front());
+        plan.cost = estimateCost (firstBlockSize, getFirstStageLength (blocks, length));
 
         for (size_t i = 0; i < blocks.size(); ++i)
-        {
-            const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : length;
-            plan.cost += estimateCost (blocks[i], end - 2 * blocks[i]);
-        }
+            plan.cost += estimateCost (blocks[i], getStageEnd (blocks, i, length) - 2 * blocks[i]);
 
         if (plan.cost < best.cost)
             best = std::move (plan);
@@ -195,32 +223,16 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
         choosePlan (headBlockSize, tailBlockSize, ir.size());
     const auto foreground = ir.first (backgroundStart);
 
-    head.emplace (headBlockSize, foreground.first (middleBlocks.empty() ? backgroundStart : 2 * middleBlocks.front()));
-
-    for (size_t i = 0; i < middleBlocks.size(); ++i)
-    {
-        const auto start = 2 * middleBlocks[i];
-        const auto end = i + 1 < middleBlocks.size() ? 2 * middleBlocks[i + 1] : backgroundStart;
-        middle.push_back (std::make_unique<SpreadConvolver> (middleBlocks[i], foreground.subspan (start, end - start),
-                                                             getFirstFill (blockPhase, middleBlocks[i])));
-    }
+    head.emplace (headBlockSize, foreground.first (getFirstStageLength (middleBlocks, foreground.size())));
+    middle = makeLaterStages (middleBlocks, foreground, blockPhase);
 
     if (backgroundBlockSize > 0)
     {
-        // Further stages on the thread take the tail's blocks as their calls, each from twice its block into the
-        // tail's part of the response on.
+        // The later stages on the thread take the tail's blocks as their calls.
         const auto tail = ir.subspan (backgroundStart);
-        const auto& blocks = backgroundMiddleBlocks;
-        background.emplace (backgroundBlockSize, tail.first (blocks.empty() ? tail.size() : 2 * blocks.front()),
+        background.emplace (backgroundBlockSize, tail.first (getFirstStageLength (backgroundMiddleBlocks, tail.size())),
                             getFirstFill (blockPhase, backgroundBlockSize));
-
-        for (size_t i = 0; i < blocks.size(); ++i)
-        {
-            const auto start = 2 * blocks[i];
-            const auto end = i + 1 < blocks.size() ? 2 * blocks[i + 1] : tail.size();
-            backgroundMiddle.push_back (std::make_unique<SpreadConvolver> (blocks[i], tail.subspan (start, end - start),
-                                                                           getFirstFill (blockPhase, blocks[i])));
-        }
+        backgroundMiddle = makeLaterStages (backgroundMiddleBlocks, tail, blockPhase);
 
         for (auto* block : { &backgroundBlocks[0], &backgroundBlocks[1], &backgroundResult })
             block->resize (backgroundBlockSize);
