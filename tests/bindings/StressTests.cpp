@@ -221,14 +221,15 @@ TEST_P (Stress, AnInstanceIsDestroyedDuringARenderOrAnExport)
 {
     struct Job
     {
+        const char* name;
         juce::Point<int> tab, startButton;
         juce::File result;
     };
 
     const auto synthesised = GlobalSettings::getTempFolder().getChildFile ("VyrTempIR.wav");
-    const Job generation { { 442, 69 }, { 1024, 549 }, synthesised },
-        simulation { { 540, 69 }, { 1024, 549 }, synthesised };
-    const Job exporting { { 937, 69 }, { 1010, 595 }, ExportSettings::getDefaultFile() };
+    const Job generation { "generation", { 442, 69 }, { 1024, 549 }, synthesised },
+        simulation { "simulation", { 540, 69 }, { 1024, 549 }, synthesised };
+    const Job exporting { "export", { 937, 69 }, { 1010, 595 }, ExportSettings::getDefaultFile() };
     constexpr juce::Point linkButton { 229, 69 };
 
     const auto response = writeAudio ("long.wav", decayingNoise (2, 200000, 1), 44100.0);
@@ -251,9 +252,9 @@ TEST_P (Stress, AnInstanceIsDestroyedDuringARenderOrAnExport)
             for (const auto position : { job.tab, job.startButton, linkButton })
                 window.click (position);
 
-            ASSERT_TRUE (
-                idleUntil (*plugin, [&, link = plugin->findParameter ("IR Link")]
-                           { return mayFinish ? job.result.existsAsFile() : plugin->getValue (link) == 1.0; }));
+            ASSERT_TRUE (idleUntil (*plugin, [&, link = plugin->findParameter ("IR Link")]
+                                    { return mayFinish ? job.result.existsAsFile() : plugin->getValue (link) == 1.0; }))
+                << job.name << (mayFinish ? " did not finish" : " did not start");
         }
     }
 }

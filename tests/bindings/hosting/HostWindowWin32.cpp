@@ -38,12 +38,90 @@ LRESULT CALLBACK takeOnlyTestMouse (int code, WPARAM action, LPARAM message)
     return CallNextHookEx (nullptr, code, action, message);
 }
 
+/** Test programs that run side by side take turns at the display, each while it holds one of these. A window that
+    another program creates or destroys meanwhile would lie over the one in front (Wine puts new windows over all
+    others) or move the pointer, so the test host takes a turn for that too. Outside its turns, a program's windows keep
+    their place in the order of windows, even when its editor takes the keyboard's focus or is activated later.
+*/
+class ScopedTurn
+{
+public:
+    ScopedTurn()
+    {
+        WaitForSingleObject (turn, INFINITE);
+        ++depth;
+    }
+
+    ~ScopedTurn()
+    {
+        --depth;
+        ReleaseMutex (turn);
+    }
+
+    /** Only the thread of the test's windows takes turns, and the mutex lets it take one within another. */
+    static bool isHeld() { return depth > 0; }
+
+private:
+    inline static int depth = 0;
+    inline static const HANDLE turn = CreateMutexW (nullptr, FALSE, L"Local\\VyrmothTestHostFront");
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedTurn)
+};
+
+/** Brings a window in front of all others, and the display's one pointer with it, for a turn. */
+class ScopedFront
+{
+public:
+    explicit ScopedFront (HWND window) : front (window) { raise(); }
+
+    /** Raises the window until no window of another program lies over this point of the screen, for at most a second:
+        JUCE gives a mouse event only to a component that it finds there.
+    */
+    void uncover (POINT onScreen) const
+    {
+        RECT bounds {};
+        GetWindowRect (front, &bounds);
+
+        if (! PtInRect (&bounds, onScreen))
+            return;
+
+        for (int attempt = 0; attempt < 1000 && ! isOurs (WindowFromPoint (onScreen)); ++attempt)
+        {
+            raise();
+            Sleep (1);
+        }
+    }
+
+private:
+    void raise() const { SetWindowPos (front, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); }
+
+    static bool isOurs (HWND window)
+    {
+        DWORD process = 0;
+        GetWindowThreadProcessId (window, &process);
+        return process == GetCurrentProcessId();
+    }
+
+    const ScopedTurn turn;
+    HWND front;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedFront)
+};
+
+LRESULT CALLBACK hostWindowProc (HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_WINDOWPOSCHANGING && ! ScopedTurn::isHeld())
+        reinterpret_cast<WINDOWPOS*> (lParam)->flags |= SWP_NOZORDER;
+
+    return DefWindowProcW (window, message, wParam, lParam);
+}
+
 const wchar_t* registerWindowClass()
 {
     static const auto* name = []
     {
         WNDCLASSEXW description { .cbSize = sizeof (WNDCLASSEXW),
-                                  .lpfnWndProc = DefWindowProcW,
+                                  .lpfnWndProc = hostWindowProc,
                                   .hInstance = GetModuleHandleW (nullptr),
                                   .hbrBackground = static_cast<HBRUSH> (GetStockObject (BLACK_BRUSH)),
                                   .lpszClassName = L"VyrmothTestHost" };
@@ -55,25 +133,6 @@ const wchar_t* registerWindowClass()
     return name;
 }
 
-/** Brings a window in front of all others. Test programs that run side by side take turns: each has the front, and
-    the display's one pointer, while one of these lives.
-*/
-class ScopedFront
-{
-public:
-    explicit ScopedFront (HWND window)
-    {
-        WaitForSingleObject (turn, INFINITE);
-        SetWindowPos (window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
-
-    ~ScopedFront() { ReleaseMutex (turn); }
-
-private:
-    inline static const HANDLE turn = CreateMutexW (nullptr, FALSE, L"Local\\VyrmothTestHostFront");
-
-    JUCE_DECLARE_NON_COPYABLE (ScopedFront)
-};
 } // namespace
 
 struct HostWindow::Native::Handles
@@ -84,6 +143,7 @@ struct HostWindow::Native::Handles
 // A frameless window, so that positions in it are those of the editor whether or not a window manager runs.
 HostWindow::Native::Native (Frame) : handles (std::make_unique<Handles>())
 {
+    const ScopedTurn turn;
     handles->window = CreateWindowExW (0, registerWindowClass(), L"Vyrmoth test host", WS_POPUP | WS_VISIBLE, 0, 0, 1,
                                        1, nullptr, nullptr, GetModuleHandleW (nullptr), nullptr);
 
@@ -94,7 +154,7 @@ HostWindow::Native::Native (Frame) : handles (std::make_unique<Handles>())
 HostWindow::Native::~Native()
 {
     if (handles->window != nullptr)
-        DestroyWindow (handles->window);
+        destroy();
 }
 
 std::uintptr_t HostWindow::Native::getHandle() const
@@ -129,6 +189,7 @@ bool HostWindow::Native::editorHasChild() const
 
 void HostWindow::Native::destroy()
 {
+    const ScopedTurn turn;
     DestroyWindow (std::exchange (handles->window, nullptr));
 }
 
@@ -191,6 +252,7 @@ void HostWindow::Native::sendMouse (std::initializer_list<MouseStep> steps)
         const auto buttonIsDown = kind == MouseStep::Kind::press || (kind == MouseStep::Kind::move && isButtonHeld);
         POINT onScreen { position.x, position.y };
         ClientToScreen (editor, &onScreen);
+        front.uncover (onScreen);
         SetCursorPos (onScreen.x, onScreen.y);
         PostMessageW (editor, message, buttonIsDown ? MK_LBUTTON : 0, MAKELPARAM (position.x, position.y));
 
