@@ -38,10 +38,10 @@ LRESULT CALLBACK takeOnlyTestMouse (int code, WPARAM action, LPARAM message)
     return CallNextHookEx (nullptr, code, action, message);
 }
 
-/** Test programs that run side by side take turns at the display, each while it holds one of these. A window that
-    another program creates or destroys meanwhile would lie over the one in front (Wine puts new windows over all
-    others) or move the pointer, so the test host takes a turn for that too. Outside its turns, a program's windows keep
-    their place in the order of windows, even when its editor takes the keyboard's focus or is activated later.
+/** Test programs that run side by side take turns at the display, each while it holds one of these. Wine puts a new
+    window over all others, the one in front included, so the test host creates and destroys its windows in a turn too.
+    Outside its turns, a program's windows keep their place in the order of windows, even when its editor takes the
+    keyboard's focus or is activated later.
 */
 class ScopedTurn
 {
