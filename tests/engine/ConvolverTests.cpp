@@ -237,6 +237,7 @@ TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
 
     for (const size_t tailBlock : { 512, 128 })
     {
+        SCOPED_TRACE (tailBlock);
         Convolver convolver (64, tailBlock, test::channelOf (ir, 0), 0.7);
         std::vector<float> output (input.getNumSamples(), 1.0f);
         auto hasRested = false;
@@ -247,15 +248,13 @@ TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
             hasRested = hasRested || convolver.isResting();
         }
 
-        EXPECT_TRUE (hasRested) << tailBlock;
-        EXPECT_FALSE (convolver.isResting()) << tailBlock;
+        EXPECT_TRUE (hasRested);
+        EXPECT_FALSE (convolver.isResting());
         EXPECT_TRUE (
-            std::all_of (&output[restFrom], &output[soundLength + silenceLength], [] (float x) { return x == 0.0f; }))
-            << tailBlock;
+            std::all_of (&output[restFrom], &output[soundLength + silenceLength], [] (float x) { return x == 0.0f; }));
         EXPECT_LT (
             test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
-            exactDecibels)
-            << tailBlock;
+            exactDecibels);
     }
 }
 
