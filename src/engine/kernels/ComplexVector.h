@@ -24,6 +24,13 @@ struct ComplexVector
         return { loadVector (realParts), loadVector (imaginaryParts) };
     }
 
+    /** One vector of real numbers. */
+    template <typename Stored>
+    static Vector loadVector (const Stored* source) noexcept
+    {
+        return widen (loadNarrow (source), std::make_index_sequence<lanes>());
+    }
+
     template <typename Stored>
     static ComplexVector load (Split<Stored> source, size_t index) noexcept
     {
@@ -169,12 +176,6 @@ private:
     static void storeNarrow (float* destination, Floats value) noexcept
     {
         reinterpret_cast<Unaligned<float>*> (destination)->value = value;
-    }
-
-    template <typename Stored>
-    static Vector loadVector (const Stored* source) noexcept
-    {
-        return widen (loadNarrow (source), std::make_index_sequence<lanes>());
     }
 
     /** GCC makes one instruction of this, and four of __builtin_convertvector. */

@@ -51,6 +51,7 @@ public:
 
 private:
     using Complex = ComplexVector<float, lanes>;
+    using Vector = typename Complex::Vector;
 
     static constexpr size_t vectorsPerTile = tileBins / lanes;
 
@@ -82,20 +83,39 @@ private:
     /** Adds what the inputs from firstAge down to just above endAge contribute to the block firstBlock blocks after
         the next, to the one after it, and so on. The oldest comes first: in a response that decays its product is the
         smallest, which rounds best.
+
+        Both the loads and the multiply-adds limit this loop. So a product (a + bi)(c + di) takes three multiply-adds
+        rather than four, ac, bd and (a + b)(c + d), with a + b shared by all blocks and c + d an addition, which runs
+        beside them. For four blocks their sums take 12 of the 16 registers that AVX2 has, which leaves room for c but
+        not for d: c is loaded once, and d as part of both instructions that use it. The sums are kept apart until the
+        end, so that none waits for another: the real part is ac - bd, the imaginary one (a + b)(c + d) - ac - bd.
     */
     template <size_t numBlocks>
     static void addProducts (Complex (&totals)[numBlocks], const DelayLineView& line, size_t row, size_t bin,
                              size_t firstAge, size_t endAge, size_t firstBlock) noexcept
     {
         const auto* partitions = line.partitions + row * line.rowLength - firstBlock;
+        Vector ac[numBlocks] {}, bd[numBlocks] {}, abcd[numBlocks] {}; // Sums of ac, bd and (a + b)(c + d).
 
         for (auto age = firstAge; age > endAge; --age)
         {
             const auto input = load (getInput (line, row, age), bin);
+            const auto inputSum = input.re + input.im;
 
             for (size_t block = 0; block < numBlocks; ++block)
-                totals[block].addProduct (input, load (partitions[line.rowLength - age - block], bin));
+            {
+                const auto& partition = partitions[line.rowLength - age - block];
+                const auto c = keptInRegister (Complex::loadVector (partition.re + bin));
+                const auto d = Complex::loadVector (partition.im + bin);
+
+                ac[block] += input.re * c;
+                bd[block] += input.im * d;
+                abcd[block] += inputSum * (c + d);
+            }
         }
+
+        for (size_t block = 0; block < numBlocks; ++block)
+            totals[block] = totals[block] + Complex { ac[block] - bd[block], abcd[block] - (ac[block] + bd[block]) };
     }
 
     /** Adds what the inputs since the last pass, from the oldest, contribute to the next block, for a whole tile. */
@@ -121,7 +141,21 @@ private:
         return line.inputs[row * line.rowLength + (age > nextSlot ? nextSlot + line.rowLength - age : nextSlot - age)];
     }
 
-    static Complex load (const Tile& tile, size_t bin) noexcept { return Complex::load (tile.re + bin, tile.im + bin); }
+    /** The same value, which the compiler then holds in a register for all of its uses, rather than load it again as
+        part of each instruction that uses it.
+    */
+    static Vector keptInRegister (Vector value) noexcept
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        asm("" : "+x"(value));
+#endif
+        return value;
+    }
+
+    static Complex load (const Tile& tile, size_t bin) noexcept
+    {
+        return Complex::load (tile.re + bin, tile.im + bin);
+    }
 
     static void store (const Complex& value, Tile& tile, size_t bin) noexcept
     {
