@@ -18,8 +18,13 @@ void SingleConvolver::process (const float* input, float* output, size_t numSamp
         const auto position = inputBufferFill;
         const auto step = std::min (numSamples - done, blockSize - position);
 
-        std::copy_n (input + done, step, &inputBuffer[position]);
-        convolveCurrentBlock();
+        // A whole block is transformed where it lies, and leaves the buffer empty.
+        const auto isWholeBlock = step == blockSize;
+
+        if (! isWholeBlock)
+            std::copy_n (input + done, step, &inputBuffer[position]);
+
+        convolveBlock (isWholeBlock ? input + done : inputBuffer.data());
         std::transform (&fftBuffer[position], &fftBuffer[position + step], &overlap[blockSize + position],
                         output + done, std::plus());
 
@@ -27,7 +32,7 @@ void SingleConvolver::process (const float* input, float* output, size_t numSamp
         inputBufferFill += step;
 
         if (inputBufferFill == blockSize)
-            finishBlock();
+            finishBlock (! isWholeBlock);
     }
 }
 
@@ -40,19 +45,22 @@ void SingleConvolver::reset() noexcept
         std::ranges::fill (*buffer, 0.0f);
 }
 
-void SingleConvolver::convolveCurrentBlock() noexcept
+void SingleConvolver::convolveBlock (const float* samples) noexcept
 {
-    fft.fft (inputBuffer.data(), inputSpectrum.re.data(), inputSpectrum.im.data());
+    fft.fft (samples, inputSpectrum.re.data(), inputSpectrum.im.data());
     kernelSet.complexMultiplyAccumulate (outputSpectrum.write(), preMultiplied.read(), inputSpectrum.read(),
                                          firstPartition.read(), outputSpectrum.getNumTiles());
     fft.ifft (fftBuffer.data(), outputSpectrum.re.data(), outputSpectrum.im.data());
 }
 
-void SingleConvolver::finishBlock() noexcept
+void SingleConvolver::finishBlock (bool wasBuffered) noexcept
 {
     delayLine.advance (inputSpectrum, preMultiplied);
     overlap.swap (fftBuffer);
-    std::fill_n (inputBuffer.begin(), blockSize, 0.0f);
+
+    if (wasBuffered)
+        std::fill_n (inputBuffer.begin(), blockSize, 0.0f);
+
     inputBufferFill = 0;
 }
 } // namespace vortan

@@ -21,8 +21,13 @@ public:
     void reset() noexcept;
 
 private:
-    void convolveCurrentBlock() noexcept;
-    void finishBlock() noexcept;
+    /** Computes the current block's result so far, from a block of samples that holds what has arrived of it and
+        zeros after that.
+    */
+    void convolveBlock (const float* samples) noexcept;
+
+    /** @param wasBuffered  whether the block's samples were collected in inputBuffer */
+    void finishBlock (bool wasBuffered) noexcept;
 
     Buffer<float> inputBuffer; ///< Two blocks long, and zero beyond inputBufferFill.
     Buffer<float> overlap;     ///< The previous block's result, whose second half belongs to this block.
