@@ -111,10 +111,8 @@ void SpreadConvolver::runStep (size_t step) noexcept
 
     if (step < numForward)
     {
-        if (step == 0)
-            std::copy (worked.begin(), worked.end(), fftBuffer.begin()); // The transform takes the rest as zeros.
-
-        fft.fft (fftBuffer.data(), inputSpectrum.re.data(), inputSpectrum.im.data(), step, step + 1);
+        // The transform takes the block's second half as zeros, and `worked` stays as it is until the block's end.
+        fft.fft (worked.data(), inputSpectrum.re.data(), inputSpectrum.im.data(), step, step + 1);
         return;
     }
 
