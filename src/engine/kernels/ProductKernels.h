@@ -142,12 +142,14 @@ private:
     }
 
     /** The same value, which the compiler then holds in a register for all of its uses, rather than load it again as
-        part of each instruction that uses it.
+        part of each instruction that uses it. Vectors narrower than a register, as in the scalar set, are left to the
+        compiler, which could not put them in one of these registers.
     */
     static Vector keptInRegister (Vector value) noexcept
     {
 #if defined(__x86_64__) || defined(__i386__)
-        asm("" : "+x"(value));
+        if constexpr (sizeof (Vector) >= 16)
+            asm("" : "+x"(value));
 #endif
         return value;
     }
