@@ -130,7 +130,11 @@ private:
             const auto& partition = partitions[line.rowLength - age];
 
             for (size_t vector = 0; vector < vectorsPerTile; ++vector)
-                totals[vector].addProduct (load (input, vector * lanes), load (partition, vector * lanes));
+            {
+                const auto factor = load (partition, vector * lanes);
+                totals[vector].addProduct (load (input, vector * lanes),
+                                           { keptInRegister (factor.re), keptInRegister (factor.im) });
+            }
         }
     }
 
