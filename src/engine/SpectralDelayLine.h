@@ -63,6 +63,6 @@ struct PartitionedResponse
     SplitComplexBuffer preMultiplied; ///< What the earlier blocks contribute to the block in hand.
     SpectralDelayLine delayLine;
 
-    Buffer<float> fftBuffer; ///< Two blocks of samples to transform, zeros at first.
+    Buffer<float> fftBuffer; ///< Where the inverse transform writes a block's result, two blocks long; zeros at first.
 };
 } // namespace vortan
