@@ -3,6 +3,8 @@
 #include "core/NoDenormals.h"
 #include "core/Platform.h"
 
+#include <algorithm>
+
 #if JUCE_LINUX
 #include <sys/prctl.h>
 #endif
@@ -31,9 +33,9 @@ void Convolver::Pace::convolved (Clock::duration time) noexcept
     work = work == Clock::duration {} ? time : (7 * work + time) / 8;
 }
 
-std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::takeLook() noexcept
+std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::getLook() const noexcept
 {
-    if (! isSteady || std::exchange (hasLooked, true))
+    if (! isSteady || hasLooked)
         return std::nullopt;
 
     // The older of the two blocks is then done a block before it is due, even if the sleep ends late, and the newer
@@ -43,19 +45,12 @@ std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::takeLook() no
 
 //==============================================================================
 Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase)
-    : DoubleConvolver (headBlockSize, tailBlockSize, ir, blockPhase), WakeableThread ("ConvolutionBackground")
-{
-    hasThread = hasBackgroundStage() && platform::startThread (*this, Priority::highest);
-}
-
-Convolver::~Convolver()
-{
-    platform::joinThread (*this);
-}
+    : DoubleConvolver (headBlockSize, tailBlockSize, ir, blockPhase)
+{}
 
 void Convolver::startBackgroundProcessing (size_t block) noexcept
 {
-    if (! hasThread)
+    if (thread == nullptr)
     {
         doBackgroundProcessing (block);
         return;
@@ -67,8 +62,8 @@ void Convolver::startBackgroundProcessing (size_t block) noexcept
     blocksHandedOver = block + 1;
 
     // Either this sees that the thread sleeps until woken, or the thread sees the block before it goes to sleep.
-    if (isSleepingUntilWoken)
-        wake();
+    if (thread->isSleepingUntilWoken)
+        thread->wake();
 }
 
 void Convolver::waitForBackgroundProcessing (size_t blocksLeft) noexcept
@@ -76,7 +71,7 @@ void Convolver::waitForBackgroundProcessing (size_t blocksLeft) noexcept
     const auto handedOver = blocksHandedOver.load (std::memory_order_relaxed);
     blockWaitedFrom = {};
 
-    if (! hasThread || handedOver <= blocksLeft)
+    if (thread == nullptr || handedOver <= blocksLeft)
         return;
 
     const auto needed = handedOver - blocksLeft;
@@ -93,7 +88,7 @@ void Convolver::waitForBackgroundProcessing (size_t blocksLeft) noexcept
             continue;
 
         if (blocksClaimed < needed)
-            wake();
+            thread->wake();
 
         blockConvolved.wait();
     }
@@ -113,47 +108,116 @@ bool Convolver::convolveNextBlock() noexcept
     return true;
 }
 
-void Convolver::run()
+bool Convolver::hasBlockForThread() const noexcept
+{
+    const auto claimed = blocksClaimed.load();
+    return claimed != blocksHandedOver && blocksConvolved == claimed;
+}
+
+void Convolver::updatePace() noexcept
+{
+    // The pace counts the blocks that process() convolved itself too, so that the next look is not missed as well.
+    if (const auto handOver = lastHandOver.load (std::memory_order_relaxed); handOver != seenHandOver)
+    {
+        pace.handedOver (Pace::Clock::time_point (std::chrono::microseconds (handOver >> 16)),
+                         (size_t) ((handOver - seenHandOver) & 0xffff));
+        seenHandOver = handOver;
+    }
+}
+
+//==============================================================================
+ConvolverBackgroundThread::ConvolverBackgroundThread (std::initializer_list<Convolver*> toServe)
+    : WakeableThread ("ConvolutionBackground")
+{
+    for (auto* convolver : toServe)
+        if (convolver->hasBackgroundStage())
+            convolvers.push_back (convolver);
+
+    for (auto* convolver : convolvers)
+        convolver->thread = this;
+
+    if (! convolvers.empty() && ! platform::startThread (*this, Priority::highest))
+    {
+        for (auto* convolver : convolvers)
+            convolver->thread = nullptr;
+
+        convolvers.clear();
+    }
+}
+
+ConvolverBackgroundThread::~ConvolverBackgroundThread()
+{
+    platform::joinThread (*this);
+
+    for (auto* convolver : convolvers)
+    {
+        convolver->thread = nullptr;
+
+        while (convolver->convolveNextBlock())
+            ;
+    }
+}
+
+void ConvolverBackgroundThread::run()
 {
 #if JUCE_LINUX
     prctl (PR_SET_TIMERSLACK, 1UL); // A look that comes later than asked for may come too late.
 #endif
-    Pace pace;
+    using Clock = Convolver::Pace::Clock;
     const ScopedNoDenormals noDenormals; // For the thread's life, so that each stage's own costs nothing.
-
-    uint64_t seenHandOver = 0;
 
     while (! threadShouldExit())
     {
-        // The pace counts the blocks that process() convolved itself too, so that the next look is not missed as well.
-        if (const auto handOver = lastHandOver.load (std::memory_order_relaxed); handOver != seenHandOver)
+        auto hasConvolved = false;
+        std::optional<Clock::time_point> firstLook;
+
+        for (auto* convolver : convolvers)
         {
-            pace.handedOver (Pace::Clock::time_point (std::chrono::microseconds (handOver >> 16)),
-                             (size_t) ((handOver - seenHandOver) & 0xffff));
-            seenHandOver = handOver;
+            convolver->updatePace();
+
+            if (const auto start = Clock::now(); convolver->convolveNextBlock())
+            {
+                convolver->pace.convolved (Clock::now() - start);
+                convolver->blockConvolved.signal();
+                hasConvolved = true;
+            }
+            else if (const auto look = convolver->pace.getLook(); look && (! firstLook || *look < *firstLook))
+            {
+                firstLook = look;
+            }
         }
 
-        if (const auto start = Pace::Clock::now(); convolveNextBlock())
-        {
-            pace.convolved (Pace::Clock::now() - start);
-            blockConvolved.signal();
-        }
-        else if (const auto look = pace.takeLook())
-        {
-            if (const auto sleep = std::chrono::ceil<std::chrono::microseconds> (*look - Pace::Clock::now());
-                sleep.count() > 0)
-                sleepUntilWoken (sleep);
-        }
-        else
-        {
-            isSleepingUntilWoken = true;
+        if (hasConvolved)
+            continue;
 
-            // A block that process() is convolving itself is followed by a hand-over, which wakes the thread.
-            if (blocksClaimed == blocksHandedOver || blocksConvolved != blocksClaimed)
-                sleepUntilWoken();
-
-            isSleepingUntilWoken = false;
+        if (firstLook)
+        {
+            sleepUntilNextLook (*firstLook);
+            continue;
         }
+
+        isSleepingUntilWoken = true;
+
+        // A block that process() is convolving itself is followed by a hand-over, which wakes the thread.
+        if (std::ranges::none_of (convolvers, &Convolver::hasBlockForThread))
+            sleepUntilWoken();
+
+        isSleepingUntilWoken = false;
     }
+}
+
+void ConvolverBackgroundThread::sleepUntilNextLook (Convolver::Pace::Clock::time_point look) noexcept
+{
+    using Clock = Convolver::Pace::Clock;
+
+    if (const auto sleep = std::chrono::ceil<std::chrono::microseconds> (look - Clock::now()); sleep.count() > 0)
+        sleepUntilWoken (sleep);
+
+    // Woken early, as when process() waits, it looks again when it has done what it was woken for.
+    const auto now = Clock::now();
+
+    for (auto* convolver : convolvers)
+        if (const auto due = convolver->pace.getLook(); due && *due <= now)
+            convolver->pace.looked();
 }
 } // namespace vortan

@@ -26,6 +26,7 @@ private:
     void processChunk (float* left, float* right, size_t numSamples, LinearSmoother& blend) noexcept;
 
     Convolver convolverL, convolverR;
+    ConvolverBackgroundThread tails { &convolverL, &convolverR }; ///< Stops before the convolvers go.
     Buffer<float> wetL, wetR;
 };
 } // namespace vortan

@@ -12,6 +12,27 @@ using namespace vortan;
 
 constexpr auto exactDecibels = -120.0;
 
+/** A convolver with a thread of its own for its tail. */
+class ThreadedConvolver
+{
+public:
+    ThreadedConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0)
+        : convolver (headBlockSize, tailBlockSize, ir, blockPhase)
+    {}
+
+    void process (const float* input, float* output, size_t numSamples) noexcept
+    {
+        convolver.process (input, output, numSamples);
+    }
+
+    void reset() noexcept { convolver.reset(); }
+    bool isResting() const noexcept { return convolver.isResting(); }
+
+private:
+    Convolver convolver;
+    ConvolverBackgroundThread thread { &convolver };
+};
+
 /** Feeds the input in calls whose lengths go round the list. */
 template <typename AnyConvolver>
 std::vector<float> render (AnyConvolver& convolver, std::span<const float> input, const std::vector<size_t>& calls)
@@ -128,7 +149,7 @@ TEST (Convolver, EqualsDirectConvolutionHoweverTheInputIsCut)
         const auto ir = test::noise (1, irLength, 1);
         const auto input = sparseNoise (irLength + 70000, irLength);
 
-        Convolver convolver (headBlock, tailBlock, test::channelOf (ir, 0), blockPhase);
+        ThreadedConvolver convolver (headBlock, tailBlock, test::channelOf (ir, 0), blockPhase);
         const auto output = render (convolver, test::channelOf (input, 0), calls);
         const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
 
@@ -164,24 +185,53 @@ TEST (Convolver, StaysExactWhetherItsThreadFindsTheTailOnTimeLateOrAsleep)
         const auto third = (size_t) input.getNumSamples() / 3 / callLength * callLength;
         ASSERT_EQ (Layout (callLength, tailBlock, test::channelOf (ir, 0)).getBackgroundBlockSize(), tailBlock);
 
-        Convolver convolver (callLength, tailBlock, test::channelOf (ir, 0));
-        std::vector<float> output (input.getNumSamples(), 1.0f);
+        // Two convolvers that hand over half a block apart, as a pair's do, share the thread.
+        Convolver first (callLength, tailBlock, test::channelOf (ir, 0)),
+            second (callLength, tailBlock, test::channelOf (ir, 0), 0.5);
+        const ConvolverBackgroundThread thread { &first, &second };
+        std::vector<float> firstOutput (input.getNumSamples(), 1.0f), secondOutput (firstOutput);
 
         // Steady calls, whose pace its thread learns; calls that come faster than it expects, so that it looks too
         // late; a pause, after which it sleeps until woken, and more calls as fast.
-        for (size_t done = 0; done < output.size(); done += callLength)
+        for (size_t done = 0; done < firstOutput.size(); done += callLength)
         {
             const auto pause = done < third ? 20 : done == 2 * third ? 200000 : 0;
+            const auto length = std::min (callLength, firstOutput.size() - done);
             std::this_thread::sleep_for (std::chrono::microseconds (pause));
-            convolver.process (input.getReadPointer (0, (int) done), &output[done],
-                               std::min (callLength, output.size() - done));
+            first.process (input.getReadPointer (0, (int) done), &firstOutput[done], length);
+            second.process (input.getReadPointer (0, (int) done), &secondOutput[done], length);
         }
 
-        EXPECT_LT (
-            test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
-            exactDecibels)
-            << tailBlock;
+        const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
+        EXPECT_LT (test::residualDecibels (firstOutput, expected), exactDecibels) << tailBlock;
+        EXPECT_LT (test::residualDecibels (secondOutput, expected), exactDecibels) << tailBlock;
     }
+}
+
+TEST (Convolver, StaysExactWhenItsThreadStopsBetweenCalls)
+{
+    const auto ir = test::noise (1, 60000, 1);
+    const auto input = sparseNoise (90112, 60000);
+    ASSERT_EQ (Layout (64, 4096, test::channelOf (ir, 0)).getBackgroundBlockSize(), 4096);
+
+    Convolver convolver (64, 4096, test::channelOf (ir, 0));
+    auto thread = std::make_optional<ConvolverBackgroundThread> (std::initializer_list { &convolver });
+    std::vector<float> output (input.getNumSamples(), 1.0f);
+
+    // At a steady pace, which it has learnt: stopped right after a hand-over, while it sleeps until it looks for that
+    // block, which is then computed in place, as all after it are.
+    for (size_t done = 0; done < output.size(); done += 64)
+    {
+        if (done == 12 * 4096)
+            thread.reset();
+        else if (thread)
+            std::this_thread::sleep_for (std::chrono::microseconds (20));
+
+        convolver.process (input.getReadPointer (0, (int) done), &output[done], 64);
+    }
+
+    EXPECT_LT (test::residualDecibels (output, test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0))),
+               exactDecibels);
 }
 
 TEST (Convolver, StaysExactWhenEveryPartitionOfTenSecondsIsLoud)
@@ -200,7 +250,7 @@ TEST (Convolver, StaysExactWhenEveryPartitionOfTenSecondsIsLoud)
 
     for (const size_t tailBlock : { 128, 8192 })
     {
-        Convolver convolver (64, tailBlock, test::channelOf (ir, 0));
+        ThreadedConvolver convolver (64, tailBlock, test::channelOf (ir, 0));
         const auto output = render (convolver, input, { 64 });
         EXPECT_LT (test::residualDecibels (std::span (output).last (numChecked), expected), exactDecibels) << tailBlock;
     }
@@ -215,11 +265,11 @@ TEST (Convolver, SoundsLikeNewAfterAReset)
     // The shorter tail block has its thread convolve the tail in longer blocks too.
     for (const size_t tailBlock : { 512, 128 })
     {
-        Convolver used (16, tailBlock, test::channelOf (ir, 0));
+        ThreadedConvolver used (16, tailBlock, test::channelOf (ir, 0));
         render (used, test::channelOf (earlier, 0), { 100 });
         used.reset();
 
-        Convolver fresh (16, tailBlock, test::channelOf (ir, 0));
+        ThreadedConvolver fresh (16, tailBlock, test::channelOf (ir, 0));
         EXPECT_EQ (render (used, test::channelOf (later, 0), { 16 }),
                    render (fresh, test::channelOf (later, 0), { 16 }))
             << tailBlock;
@@ -238,7 +288,7 @@ TEST (Convolver, RestsInALongSilenceAndWakesWithTheFirstSample)
     for (const size_t tailBlock : { 512, 128 })
     {
         SCOPED_TRACE (tailBlock);
-        Convolver convolver (64, tailBlock, test::channelOf (ir, 0), 0.7);
+        ThreadedConvolver convolver (64, tailBlock, test::channelOf (ir, 0), 0.7);
         std::vector<float> output (input.getNumSamples(), 1.0f);
         auto hasRested = false;
 
@@ -282,7 +332,7 @@ TEST (Convolver, NullsAResponseThatDecaysFarBelowItsPeak)
         ir.setSample (0, i, 0.5f * std::pow (10.0f, -7.0f * (float) i / irLength) * (i % 2 == 0 ? 1.0f : -0.7f));
 
     const auto input = sparseNoise (irLength + 30000, irLength);
-    Convolver convolver (256, 8192, test::channelOf (ir, 0));
+    ThreadedConvolver convolver (256, 8192, test::channelOf (ir, 0));
     const auto output = render (convolver, test::channelOf (input, 0), { 256 });
     const auto expected = test::convolve (test::channelOf (input, 0), test::channelOf (ir, 0));
 
