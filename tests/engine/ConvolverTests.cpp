@@ -215,7 +215,7 @@ TEST (Convolver, StaysExactWhenItsThreadStopsBetweenCalls)
     ASSERT_EQ (Layout (64, 4096, test::channelOf (ir, 0)).getBackgroundBlockSize(), 4096);
 
     Convolver convolver (64, 4096, test::channelOf (ir, 0));
-    auto thread = std::make_optional<ConvolverBackgroundThread> (std::initializer_list { &convolver });
+    auto thread = std::make_optional<ConvolverBackgroundThread> (std::initializer_list<Convolver*> { &convolver });
     std::vector<float> output (input.getNumSamples(), 1.0f);
 
     // At a steady pace, which it has learnt: stopped right after a hand-over, while it sleeps until it looks for that
