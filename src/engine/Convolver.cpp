@@ -98,9 +98,7 @@ bool Convolver::convolveNextBlock() noexcept
 {
     auto block = blocksClaimed.load();
 
-    // One block at a time, in their order: the tail's stage is not shared.
-    if (block == blocksHandedOver || blocksConvolved.load (std::memory_order_acquire) != block
-        || ! blocksClaimed.compare_exchange_strong (block, block + 1))
+    if (! isClaimable (block) || ! blocksClaimed.compare_exchange_strong (block, block + 1))
         return false;
 
     doBackgroundProcessing (block);
@@ -108,10 +106,15 @@ bool Convolver::convolveNextBlock() noexcept
     return true;
 }
 
+bool Convolver::isClaimable (size_t block) const noexcept
+{
+    // One block at a time, in their order: the tail's stage is not shared.
+    return block != blocksHandedOver && blocksConvolved == block;
+}
+
 bool Convolver::hasBlockForThread() const noexcept
 {
-    const auto claimed = blocksClaimed.load();
-    return claimed != blocksHandedOver && blocksConvolved == claimed;
+    return isClaimable (blocksClaimed);
 }
 
 void Convolver::updatePace() noexcept

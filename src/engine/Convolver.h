@@ -32,6 +32,9 @@ private:
     */
     bool convolveNextBlock() noexcept;
 
+    /** Whether this block, the next after those claimed, has been handed over and the one before it convolved. */
+    bool isClaimable (size_t block) const noexcept;
+
     /** Whether the thread would find a block to convolve now: one handed over whose turn has come, which process()
         is not at.
     */
