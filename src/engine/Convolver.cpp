@@ -44,8 +44,9 @@ std::optional<Convolver::Pace::Clock::time_point> Convolver::Pace::getLook() con
 }
 
 //==============================================================================
-Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase)
-    : DoubleConvolver (headBlockSize, tailBlockSize, ir, blockPhase)
+Convolver::Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase,
+                      BufferArena* arena)
+    : DoubleConvolver (headBlockSize, tailBlockSize, ir, blockPhase, arena)
 {}
 
 void Convolver::startBackgroundProcessing (size_t block) noexcept

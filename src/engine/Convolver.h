@@ -19,7 +19,8 @@ class ConvolverBackgroundThread;
 class Convolver final : public DoubleConvolver
 {
 public:
-    Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0);
+    Convolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0,
+               BufferArena* arena = nullptr);
 
 private:
     friend class ConvolverBackgroundThread;

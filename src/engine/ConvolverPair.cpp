@@ -27,9 +27,9 @@ ConvolverPair::ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const 
 /** The right channel hands over half a tail block after the left, so that a call pays for one at most. */
 ConvolverPair::ConvolverPair (size_t headBlockSize, size_t tailBlockSize, const juce::AudioBuffer<float>& response,
                               double blockPhase)
-    : convolverL (headBlockSize, tailBlockSize, getChannel (response, 0), blockPhase),
+    : convolverL (headBlockSize, tailBlockSize, getChannel (response, 0), blockPhase, &arena),
       convolverR (headBlockSize, tailBlockSize, getChannel (response, response.getNumChannels() - 1),
-                  blockPhase < 0.5 ? blockPhase + 0.5 : blockPhase - 0.5),
+                  blockPhase < 0.5 ? blockPhase + 0.5 : blockPhase - 0.5, &arena),
       wetL (headBlockSize),
       wetR (headBlockSize)
 {}

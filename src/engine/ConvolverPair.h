@@ -25,6 +25,7 @@ private:
 
     void processChunk (float* left, float* right, size_t numSamples, LinearSmoother& blend) noexcept;
 
+    BufferArena arena; ///< Of both convolvers' heads and middle stages, which go before it.
     Convolver convolverL, convolverR;
     ConvolverBackgroundThread tails { &convolverL, &convolverR }; ///< Stops before the convolvers go.
     Buffer<float> wetL, wetR;

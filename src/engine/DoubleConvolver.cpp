@@ -208,7 +208,7 @@ void DoubleConvolver::BlockStage::reset() noexcept
 
 //==============================================================================
 DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir,
-                                  double blockPhase)
+                                  double blockPhase, BufferArena* arena)
 {
     headBlockSize = std::bit_ceil (headBlockSize);
     tailBlockSize = std::bit_ceil (tailBlockSize);
@@ -223,8 +223,11 @@ DoubleConvolver::DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, st
         choosePlan (headBlockSize, tailBlockSize, ir.size());
     const auto foreground = ir.first (backgroundStart);
 
-    head.emplace (headBlockSize, foreground.first (getFirstStageLength (middleBlocks, foreground.size())));
-    middle = makeLaterStages (middleBlocks, foreground, blockPhase);
+    {
+        const BufferArena::Scope inArena (arena);
+        head.emplace (headBlockSize, foreground.first (getFirstStageLength (middleBlocks, foreground.size())));
+        middle = makeLaterStages (middleBlocks, foreground, blockPhase);
+    }
 
     if (backgroundBlockSize > 0)
     {

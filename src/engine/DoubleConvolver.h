@@ -34,8 +34,11 @@ public:
 
         @param blockPhase  how far into their first blocks the middle stages and the tail start, as a share of them from
                            0 to 1. Convolvers with different phases do their work on a block in different calls.
+        @param arena       where the head and the middle stages, which every call goes through, keep their buffers;
+                           without one they come from the heap, as the tail's do.
     */
-    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0);
+    DoubleConvolver (size_t headBlockSize, size_t tailBlockSize, std::span<const float> ir, double blockPhase = 0.0,
+                     BufferArena* arena = nullptr);
     virtual ~DoubleConvolver() = default;
 
     /** Overwrites any number of output samples. Input and output must not overlap. */
