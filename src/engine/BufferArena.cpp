@@ -4,8 +4,17 @@
 #include <cstdint>
 #include <new>
 
-#if defined(__linux__)
+#if defined(__SANITIZE_ADDRESS__)
+#define BUFFER_ARENA_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BUFFER_ARENA_UNDER_ASAN 1
+#endif
+#endif
+
+#if defined(__linux__) && ! defined(BUFFER_ARENA_UNDER_ASAN)
 #include <sys/mman.h>
+#define BUFFER_ARENA_MAPS_HUGE_PAGES 1
 #endif
 
 namespace vortan
@@ -17,12 +26,19 @@ constexpr size_t alignment = 64;
 
 thread_local BufferArena* currentArena = nullptr;
 
+#if defined(BUFFER_ARENA_UNDER_ASAN)
+/** Each buffer is then a block of its own, so that a kernel that runs past the end of one is caught. */
+constexpr bool eachBufferApart = true;
+#else
+constexpr bool eachBufferApart = false;
+#endif
+
 constexpr size_t roundUp (size_t bytes, size_t multiple) noexcept
 {
     return (bytes + multiple - 1) / multiple * multiple;
 }
 
-#if defined(__linux__)
+#if defined(BUFFER_ARENA_MAPS_HUGE_PAGES)
 /** Aligned to a huge page, so that every whole one in it can be backed by one. */
 std::byte* mapRegion (size_t size)
 {
@@ -77,10 +93,10 @@ void* BufferArena::allocate (size_t bytes)
 {
     bytes = roundUp (std::max<size_t> (bytes, 1), alignment);
 
-    if (regions.empty() || regions.back().size - usedInLast < bytes)
+    if (eachBufferApart || regions.empty() || regions.back().size - usedInLast < bytes)
     {
         // A region is a whole number of huge pages, so that none of them is shared with other memory.
-        const auto size = roundUp (bytes, hugePageSize);
+        const auto size = eachBufferApart ? bytes : roundUp (bytes, hugePageSize);
         regions.reserve (regions.size() + 1);
         regions.push_back ({ mapRegion (size), size });
         usedInLast = 0;
