@@ -18,7 +18,8 @@ TEST (BufferArena, HoldsTheBuffersMadeInItsScopeApartAndFreesEachKindRightly)
     {
         const BufferArena::Scope scope (&arena);
 
-        // Sizes that leave a region part full, one longer than a huge page, and one that no longer fits after it.
+        // Sizes that leave a region part full, one longer than a huge page that no longer fits in it, and one that
+        // fits in what the longer one leaves of its own region.
         for (const size_t count : { 1, 100, 4096, 300'000, 700'000, 5 })
             inArena.emplace_back (count, (float) count);
 
